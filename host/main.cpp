@@ -1,0 +1,109 @@
+#include <log4cxx/consoleappender.h>
+#include <log4cxx/fileappender.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/patternlayout.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
+
+#include "HostEntry.h"
+#include "HostWindow.h"
+
+namespace {
+
+void configureLogging()
+{
+    using namespace log4cxx;
+    LayoutPtr layout(new PatternLayout(LOG4CXX_STR("%d{HH:mm:ss,SSS} %-5p [%t] %m (%F:%L)%n")));
+    LoggerPtr logger = Logger::getLogger("MDStdFile");
+    logger->setLevel(Level::getInfo());
+    logger->addAppender(AppenderPtr(new ConsoleAppender(layout)));
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(dir);
+    const QString file = dir + QStringLiteral("/historydata-demo.log");
+    logger->addAppender(AppenderPtr(new FileAppender(layout, file.toStdString(), true)));
+    std::fprintf(stderr, "log file: %s\n", qPrintable(file));
+}
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool shoot(QWidget* w, const QString& dir, const QString& name)
+{
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    const bool ok = w->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// Opens each entry, lets it settle, and writes its screenshots; returns the exit code.
+int runTour(HostWindow& host, const QString& dir)
+{
+    QDir().mkpath(dir);
+    host.show();
+    settle(200);
+    bool ok = shoot(&host, dir, QStringLiteral("00-host"));
+    for (int i = 0; i < static_cast<int>(hostEntries().size()); ++i) {
+        const HostEntry& entry = hostEntries()[i];
+        QWidget* w = host.openEntry(i);
+        if (!w)
+            continue;
+        QPointer<QWidget> guard(w);
+        settle(300);
+        ok = shoot(w->window(), dir, entry.shotName) && ok;
+        if (entry.tour && guard)
+            entry.tour(host, w, [&](const QString& name) {
+                settle(200);
+                if (guard)
+                    ok = shoot(w->window(), dir, name) && ok;
+            });
+        if (guard)
+            w->window()->close();
+        settle(50);
+    }
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QString tourDir;
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]) == QLatin1String("--tour") && i + 1 < argc)
+            tourDir = QString::fromLocal8Bit(argv[i + 1]);
+    if (!tourDir.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("historydata-demo"));
+    configureLogging();
+
+    int rc = 0;
+    {
+        HostWindow host;
+        for (const auto& hook : hostStartupHooks())
+            hook(host);
+        if (tourDir.isEmpty()) {
+            host.show();
+            rc = app.exec();
+        } else {
+            rc = runTour(host, tourDir);
+        }
+        std::vector<QPointer<QWidget>> opened(host.opened().begin(), host.opened().end());
+        for (auto& w : opened)
+            delete w.data();
+        for (const auto& hook : hostShutdownHooks())
+            hook(host);
+    }
+    return rc;
+}

@@ -1,0 +1,1 @@
+int placeholder_bson() { return 0; }

@@ -1,0 +1,1 @@
+int placeholder_ux() { return 0; }
