@@ -96,7 +96,6 @@ bool isCodeText(const QString& text)
 std::vector<std::string> marketCodes(const CFastDownloadMarketChoice& m, CoveredMarket& cov)
 {
     std::vector<std::string> out;
-    auto& store = utils::CManualSingletonT<DM::DataCenter>::instance();
     auto take = [&](const std::string& code) {
         if (cov.codes.insert(code).second)
             out.push_back(code);
@@ -104,7 +103,7 @@ std::vector<std::string> marketCodes(const CFastDownloadMarketChoice& m, Covered
     const QStringList& l = m.checkedTexts;
     if (l.isEmpty()) {
         cov.whole = true;
-        for (const auto& inst : store.getInstruments(m.key))
+        for (const auto& inst : DM::DataCenter::getInstruments(m.key))
             if (inst)
                 take(inst->code());
         return out;
@@ -113,7 +112,7 @@ std::vector<std::string> marketCodes(const CFastDownloadMarketChoice& m, Covered
     const bool index = l.contains(fastCategoryIndex());
     const bool fund = l.contains(fastCategoryFund());
     if (isShSz(m.key) && (stock || index || fund)) {
-        for (const auto& inst : store.getInstruments(m.key)) {
+        for (const auto& inst : DM::DataCenter::getInstruments(m.key)) {
             if (!inst)
                 continue;
             const std::string& code = inst->code();
@@ -189,10 +188,9 @@ CFastDownloadSelection buildFastDownloadSelection(const CFastDownloadChoices& c,
     CFastDownloadSelection s;
     if (advanced) {
         // "沪深A股": the stocks of both exchanges.
-        auto& store = utils::CManualSingletonT<DM::DataCenter>::instance();
         for (const char* market : {"SH", "SZ"}) {
             std::vector<std::string> codes;
-            for (const auto& inst : store.getInstruments(market))
+            for (const auto& inst : DM::DataCenter::getInstruments(market))
                 if (inst && inst->market() == market &&
                     isTyped(kTypeStock, inst->market(), inst->code()))
                     codes.push_back(inst->code());
@@ -226,8 +224,7 @@ CFastDownloadSelection buildFastDownloadSelection(const CFastDownloadChoices& c,
         if (key.startsWith(QLatin1String("ZJ"), Qt::CaseInsensitive))
             key = key.mid(2);
         if (!key.isEmpty())
-            addSingle(s, covered,
-                      utils::CManualSingletonT<DM::DataCenter>::instance().getInstrument(qsToS(key)));
+            addSingle(s, covered, DM::DataCenter::getInstrument(qsToS(key)));
     }
     return s;
 }

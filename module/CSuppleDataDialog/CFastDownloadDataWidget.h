@@ -167,7 +167,8 @@ private:
     qint64 m_requestId = 0;
     QString m_stageKey;
     bool m_requestInFlight = false;
-    int m_perRequest = 0;     // codes of one period request
+    int m_perRequest = 0;          // codes of one request of the running stage
+    int m_templatePerRequest = 0;  // codes of one stored period request
     int m_endedRequests = 0;
     bool m_templateIncremental = false;
     bool m_retryArmed = false;
