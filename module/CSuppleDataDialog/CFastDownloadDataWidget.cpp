@@ -31,6 +31,7 @@
 #include "ux/CStandScrollBar.h"
 #include "ux/CUiResource.h"
 #include "ux/EventId.h"
+#include "ux/UXString.h"
 
 namespace DM {
 
@@ -180,7 +181,7 @@ void CFastDownloadDataWidget::createUi()
     m_minuteSpin->setFixedSize(60, 20);
 
     m_timeEdit = new QTimeEdit();
-    m_timeEdit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
+    m_timeEdit->setDisplayFormat(QStringLiteral("hh:mm"));
     m_timeEdit->setEnabled(false);
     m_timeEdit->setFixedWidth(50);
     m_timeEdit->setFont(UX::CUiResource::getFont(QLatin1String(kFixFont)));
@@ -490,7 +491,7 @@ QString CFastDownloadDataWidget::settingsText()
     getSelectItemText(stocks);
     const QStringList added = m_stockTree->getAddDataList();
 
-    bson::BSONObjBuilder b(512);
+    bson::BSONObjBuilder b;
     b.append("time", qsToS(m_timeEdit->time().toString(QStringLiteral("hh:mm:ss"))));
     b.append("tick", m_tickBox->isChecked());
     b.append("min1", m_min1Box->isChecked());

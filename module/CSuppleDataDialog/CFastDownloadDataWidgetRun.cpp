@@ -7,12 +7,15 @@
 #include <QTimer>
 #include <thread>
 
+#include "client/CStockTreeWidget.h"
 #include "client/Clock.h"
 #include "client/Singleton.h"
 #include "datasource/HistoryDataDownloader.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
 #include "module/CSuppleDataDialog/CFastDownloadLink.h"
 #include "module/MDLog.h"
+#include "module/ReceiveMsgCode.h"
+#include "module/StringUtil.h"
 #include "ux/CCheckBox.h"
 #include "ux/CMediumNormalButton.h"
 #include "ux/CMessageTip.h"
@@ -378,7 +381,7 @@ void CFastDownloadDataWidget::onReceiveMsg(int code, std::string text)
                                   Qt::QueuedConnection);
         return;
     }
-    if (code != 0 || !m_downloading)
+    if (code != RECEIVE_MSG_DISCONNECTED || !m_downloading)
         return;
     const bool periodStage = m_stageKey == QLatin1String(kKeyPeriods);
     stopOwnDownload();
