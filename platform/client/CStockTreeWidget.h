@@ -9,17 +9,18 @@
 #include "ux/CBaseWidget.h"
 
 class QAction;
+class QLineEdit;
 class QModelIndex;
 class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
 
-namespace mdservice {
-class CInstrumentDetail;
-}
-
 namespace UX {
 class CSimpleTextWidget;
+}
+
+namespace mdservice {
+class CInstrumentDetail;
 }
 
 namespace DM {
@@ -98,6 +99,7 @@ public:
     CSuppleDialogTreeItem* marketItem(const QString& key) const;
     CSuppleDialogTreeItem* expiredContractsItem() const { return m_expiredItem; }
 
+    QLineEdit* codeEdit() const { return m_searchEdit; }
     QTreeView* treeView() const { return m_treeView; }
     QTreeView* addedView() const { return m_addedView; }
     QStandardItemModel* treeModel() const { return m_treeModel; }
@@ -113,6 +115,7 @@ private slots:
     void slotAddedItemChanged(QStandardItem* item);
     void slotAddCurrentToList();
     void slotRemoveCurrentFromList();
+    void slotAddTypedCode();
 
 private:
     Q_DISABLE_COPY(CStockTreeWidget)
@@ -120,9 +123,13 @@ private:
     void buildTree();
     void clearTree();
     void addMarketNode(const QString& key);
+    // Double click (instruments only) and the context action: an instrument
+    // joins the added list, a market or a sector becomes a data entry.
+    void addNodeToList(const QModelIndex& index, bool instrumentsOnly);
     void updateAddedVisibility();
     void setAllChecked(Qt::CheckState state, bool includeExpired);
 
+    QLineEdit* m_searchEdit = nullptr;
     QTreeView* m_treeView = nullptr;
     QStandardItemModel* m_treeModel = nullptr;
     UX::CSimpleTextWidget* m_addedLabel = nullptr;
