@@ -1,12 +1,12 @@
 #include "client/CStockTreeWidget.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "client/CSuppleDialogTreeItem.h"
 #include "client/DataCenter.h"
@@ -226,9 +226,8 @@ void CStockTreeWidget::addItem(
         if (!inst)
             continue;
         const QString key = utils::kxStockKey(toQs(inst->market()), toQs(inst->code()));
-        const bool known =
-            std::any_of(m_addedInstruments.begin(), m_addedInstruments.end(),
-                        [&key](const AddedInstrument& a) { return a.key == key; });
+        const bool known = std::any_of(m_addedInstruments.begin(), m_addedInstruments.end(),
+                                       [&key](const AddedInstrument& a) { return a.key == key; });
         if (known)
             continue;
         CSuppleDialogTreeItem* item =

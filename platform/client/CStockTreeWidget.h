@@ -47,13 +47,13 @@ class CStockTreeWidget : public UX::CBaseWidget
 {
     Q_OBJECT
 public:
-    static const QString kCategoryStock;    // "股票"
-    static const QString kCategoryIndex;    // "指数"
-    static const QString kCategoryFund;     // "基金，债券，回购，权证，ETF"
-    static const QString kCategoryExpired;  // "过期股票"
-    static const QString kExpiredContracts; // "过期合约"
-    static const QString kMarketTag;        // "(市场)"
-    static const QString kSectorTag;        // "(板块)"
+    static const QString kCategoryStock;     // "股票"
+    static const QString kCategoryIndex;     // "指数"
+    static const QString kCategoryFund;      // "基金，债券，回购，权证，ETF"
+    static const QString kCategoryExpired;   // "过期股票"
+    static const QString kExpiredContracts;  // "过期合约"
+    static const QString kMarketTag;         // "(市场)"
+    static const QString kSectorTag;         // "(板块)"
 
     // The flag is the framework's; the picker builds its tree either way.
     explicit CStockTreeWidget(QWidget* parent = nullptr, bool flag = false);

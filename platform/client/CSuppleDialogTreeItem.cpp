@@ -8,8 +8,7 @@ CSuppleDialogTreeItem::CSuppleDialogTreeItem(const QString& text) : QStandardIte
 
 CSuppleDialogTreeItem::CSuppleDialogTreeItem(const QIcon& icon, const QString& text)
     : QStandardItem(icon, text)
-{
-}
+{}
 
 CSuppleDialogTreeItem::~CSuppleDialogTreeItem()
 {

@@ -60,16 +60,16 @@ TEST(InputFormulaNameDialog, UserEndsTheDialogEachWay)
              QTest::mouseClick(button(d, CInputFormulaNameDialog::OK_BUTTON_ID), Qt::LeftButton);
          },
          1},
-        {"enter key", [](CInputFormulaNameDialog& d) { QTest::keyClick(d.nameEdit(), Qt::Key_Return); },
-         1},
+        {"enter key",
+         [](CInputFormulaNameDialog& d) { QTest::keyClick(d.nameEdit(), Qt::Key_Return); }, 1},
         {"cancel button",
          [](CInputFormulaNameDialog& d) {
              QTest::mouseClick(button(d, CInputFormulaNameDialog::CANCEL_BUTTON_ID),
                                Qt::LeftButton);
          },
          0},
-        {"escape key", [](CInputFormulaNameDialog& d) { QTest::keyClick(d.nameEdit(), Qt::Key_Escape); },
-         0},
+        {"escape key",
+         [](CInputFormulaNameDialog& d) { QTest::keyClick(d.nameEdit(), Qt::Key_Escape); }, 0},
         {"frame close button",
          [](CInputFormulaNameDialog& d) { QTest::mouseClick(d.closeButton(), Qt::LeftButton); }, 0},
     };

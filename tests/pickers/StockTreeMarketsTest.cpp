@@ -29,8 +29,8 @@ TEST(StockTreeMarkets, MarketsPerFilter)
 TEST(StockTreeMarkets, ExchangeNamesAndCaptions)
 {
     const std::vector<std::pair<QString, QString>> stores = {
-        {"SHFE", "SF"}, {"DCE", "DF"}, {"CZCE", "ZF"}, {"CFFEX", "IF"},
-        {"HKEX", "HKIF"}, {"SH", "SH"}, {"shfe", "shfe"}, {"SHO", "SHO"}};
+        {"SHFE", "SF"},   {"DCE", "DF"}, {"CZCE", "ZF"},   {"CFFEX", "IF"},
+        {"HKEX", "HKIF"}, {"SH", "SH"},  {"shfe", "shfe"}, {"SHO", "SHO"}};
     for (const auto& s : stores)
         EXPECT_EQ(DM::pickerStoreMarket(s.first), s.second) << s.first.toStdString();
     EXPECT_EQ(DM::pickerMarketName("SZ"), "深圳证券交易所");

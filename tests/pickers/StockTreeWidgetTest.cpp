@@ -105,8 +105,10 @@ TEST_F(StockTreeWidgetTest, FiltersChooseTheMarketNodes)
         {DM::STOCK_LIST_FILTER_ALL, {}, {"SH", "SZ", "DF", "HK", "SF", "过期或退市合约"}, true},
         {DM::STOCK_LIST_FILTER_STOCK, {}, {"SH", "SZ"}, false},
         {DM::STOCK_LIST_FILTER_STOCK_HK, {}, {"SH", "SZ", "HK"}, false},
-        {DM::STOCK_LIST_FILTER_CUSTOM, {"DCE", "SHFE", "SH", "SHO", "DCE", ""},
-         {"DCE", "SHFE", "SH", "SHO"}, false},
+        {DM::STOCK_LIST_FILTER_CUSTOM,
+         {"DCE", "SHFE", "SH", "SHO", "DCE", ""},
+         {"DCE", "SHFE", "SH", "SHO"},
+         false},
         {DM::STOCK_LIST_FILTER_CUSTOM, {"WI"}, {"WI"}, false},
     };
     for (const Case& c : cases) {
@@ -155,7 +157,8 @@ TEST_F(StockTreeWidgetTest, MarketNodesHoldCategoriesOrInstrumentsAsTreeItems)
     EXPECT_EQ(sh, kCategories);
     EXPECT_EQ(market("SH")->text(), "上海证券交易所");
     EXPECT_EQ(market("SF")->childAt(0)->text(), "cu2401") << "instrument rows show the code";
-    EXPECT_EQ(picker->treeModel()->itemFromIndex(market("SF")->childAt(0)->index().siblingAtColumn(1))
+    EXPECT_EQ(picker->treeModel()
+                  ->itemFromIndex(market("SF")->childAt(0)->index().siblingAtColumn(1))
                   ->text(),
               "沪铜2401");
 }
