@@ -91,7 +91,6 @@ void CStockTreeWidget::createUi()
 
     m_searchEdit = new QLineEdit(this);
     m_searchEdit->setPlaceholderText(QStringLiteral("输入代码添加品种(例如SH600000)"));
-    m_searchEdit->setClearButtonEnabled(true);
     connect(m_searchEdit, &QLineEdit::returnPressed, this, &CStockTreeWidget::slotAddTypedCode);
     layout->addWidget(m_searchEdit);
 
