@@ -13,18 +13,12 @@
 #include "client/DataCenter.h"
 #include "client/StockTypeCenter.h"
 #include "tests/support/ItemViewClick.h"
+#include "tests/support/PlatformSeams.h"
 
 using DM::CStockTreeWidget;
 using DM::CSuppleDialogTreeItem;
-using mdservice::CInstrumentDetail;
 
 namespace {
-
-std::shared_ptr<CInstrumentDetail> inst(const char* market, const char* code, const char* name,
-                                        int type)
-{
-    return std::make_shared<CInstrumentDetail>(market, code, name, type);
-}
 
 const QStringList kCategories = {QStringLiteral("股票"), QStringLiteral("指数"),
                                  QStringLiteral("基金，债券，回购，权证，ETF"),
@@ -37,24 +31,21 @@ class StockTreeWidgetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        DM::DataCenter::setInstrumentsForTest({
-            inst("SH", "600000", "浦发银行", mdservice::kTypeStock),
-            inst("SH", "000001", "上证指数", mdservice::kTypeIndex),
-            inst("SZ", "000001", "平安银行", mdservice::kTypeStock),
-            inst("SF", "cu2401", "沪铜2401", 0),
-            inst("SF", "cu2402", "沪铜2402", 0),
-            inst("DF", "m2405", "豆粕2405", 0),
-            inst("HK", "00700", "腾讯控股", mdservice::kTypeStock),
-            inst("WI", "880001", "银行板块", 0),
-        });
         picker = std::make_unique<CStockTreeWidget>(nullptr, false);
         picker->resize(320, 480);
     }
-    void TearDown() override
-    {
-        picker.reset();
-        DM::DataCenter::restoreDefaultInstruments();
-    }
+    void TearDown() override { picker.reset(); }
+
+    test::ScopedInstruments instruments{{
+        test::instrument("SH", "600000", mdservice::kTypeStock, "浦发银行"),
+        test::instrument("SH", "000001", mdservice::kTypeIndex, "上证指数"),
+        test::instrument("SZ", "000001", mdservice::kTypeStock, "平安银行"),
+        test::instrument("SF", "cu2401", 0, "沪铜2401"),
+        test::instrument("SF", "cu2402", 0, "沪铜2402"),
+        test::instrument("DF", "m2405", 0, "豆粕2405"),
+        test::instrument("HK", "00700", mdservice::kTypeStock, "腾讯控股"),
+        test::instrument("WI", "880001", 0, "银行板块"),
+    }};
 
     QStringList keys() const { return picker->keyItemMap().keys(); }
     // Market captions as the user sees them, top to bottom.
