@@ -391,14 +391,27 @@ void CStockTreeWidget::addNodeToList(const QModelIndex& index, bool instrumentsO
 
 void CStockTreeWidget::slotAddTypedCode()
 {
-    const QString text = m_searchEdit->text().trimmed().remove(QLatin1Char('_'));
+    const QString text = m_searchEdit->text().trimmed();
     if (text.isEmpty())
         return;
-    const auto inst = DataCenter::getInstrument(text.toUpper().toStdString());
-    if (!inst)
-        return;
-    addItem({inst});
-    m_searchEdit->clear();
+    // "SH_600000", "sh600000", "600000" and "SF_cu2401" all find their
+    // instrument: futures codes are lower case, market codes upper case.
+    QStringList candidates;
+    const int bar = text.indexOf(QLatin1Char('_'));
+    if (bar >= 0) {
+        const QString market = text.left(bar);
+        const QString code = text.mid(bar + 1);
+        candidates << utils::kxStockKey(market.toUpper(), code)
+                   << utils::kxStockKey(market.toUpper(), code.toUpper());
+    }
+    candidates << text << text.toUpper();
+    for (const QString& key : qAsConst(candidates)) {
+        if (const auto inst = DataCenter::getInstrument(key.toStdString())) {
+            addItem({inst});
+            m_searchEdit->clear();
+            return;
+        }
+    }
 }
 
 void CStockTreeWidget::slotRemoveCurrentFromList()
