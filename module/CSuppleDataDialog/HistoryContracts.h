@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "module/HistoryDataExport.h"
+
+// The expired-contract list "../config/HistoryContracts.ini": one section per exchange,
+// whose key "stocklist" holds the exchange's contract codes separated by ",".
+namespace DM {
+
+// Where the client keeps the list, relative to its working folder.
+HISTORYDATA_EXPORT extern const char* const kHistoryContractsPath;
+
+// One exchange of the list: the section name in upper case and its codes (UTF-8).
+struct CHistoryContractSection
+{
+    std::string market;
+    std::vector<std::string> codes;
+};
+
+// The codes of a "stocklist" value: white space anywhere removed, split at ",", empty
+// parts dropped.
+HISTORYDATA_EXPORT QStringList splitStockList(const QString& text);
+
+// The sections of the list in file order, leaving out those without a code. A missing or
+// unreadable file gives none.
+HISTORYDATA_EXPORT std::vector<CHistoryContractSection> readHistoryContracts(
+    const QString& path = QString::fromLatin1(kHistoryContractsPath));
+
+}  // namespace DM
