@@ -1,12 +1,32 @@
 #include "module/CSuppleDataDialog/HistoryContracts.h"
 
-#include <QRegularExpression>
-
 #include "client/Configuration.h"
+#include "client/TextCase.h"
 
 namespace DM {
 
 const char* const kHistoryContractsPath = "../config/HistoryContracts.ini";
+
+namespace {
+
+QString& testPath()
+{
+    static QString path;
+    return path;
+}
+
+}  // namespace
+
+void setHistoryContractsPathForTest(const QString& path)
+{
+    testPath() = path;
+}
+
+std::vector<CHistoryContractSection> readHistoryContracts()
+{
+    return readHistoryContracts(testPath().isEmpty() ? QString::fromLatin1(kHistoryContractsPath)
+                                                     : testPath());
+}
 
 QStringList splitStockList(const QString& text)
 {

@@ -26,8 +26,13 @@ struct CHistoryContractSection
 HISTORYDATA_EXPORT QStringList splitStockList(const QString& text);
 
 // The sections of the list in file order, leaving out those without a code. A missing or
-// unreadable file gives none.
+// unreadable file gives none. A relative path is taken from the application's folder.
 HISTORYDATA_EXPORT std::vector<CHistoryContractSection> readHistoryContracts(
-    const QString& path = QString::fromLatin1(kHistoryContractsPath));
+    const QString& path);
+// The same for the client's list (or the test's, see below).
+HISTORYDATA_EXPORT std::vector<CHistoryContractSection> readHistoryContracts();
+
+// Test seam: reads the client's list from path instead; an empty path restores it.
+HISTORYDATA_EXPORT void setHistoryContractsPathForTest(const QString& path);
 
 }  // namespace DM
