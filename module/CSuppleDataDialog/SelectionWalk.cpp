@@ -4,10 +4,10 @@
 #include <QSet>
 
 #include "client/DataCenter.h"
-#include "client/StockKey.h"
 #include "client/StockTypeCenter.h"
 #include "datasource/IndexTest.h"
 #include "module/SuppleMentField.h"
+#include "ux/UXString.h"
 
 namespace DM {
 
@@ -26,11 +26,6 @@ constexpr int kFundGroupTypes[] = {100016, 100004, 126, 100017, 100015, 100013};
 bool isShSz(const QString& market)
 {
     return market == QLatin1String("SH") || market == QLatin1String("SZ");
-}
-
-QString sToQs(const std::string& s)
-{
-    return QString::fromStdString(s);
 }
 
 // The categories a market had checked, to leave out added instruments already covered.
@@ -65,7 +60,7 @@ public:
         if (node.checkedTexts.isEmpty()) {
             for (const mdservice::CInstrumentDetailPtr& p : DataCenter::getInstruments(market)) {
                 if (p)
-                    codes.append(sToQs(p->code()));
+                    codes.append(UX::sToQs(p->code()));
             }
         } else if (!isShSz(node.market) || !CCategories(node.checkedTexts).any()) {
             codes = node.checkedTexts.toVector();
@@ -78,7 +73,7 @@ public:
                 if ((c.stock && mdservice::StockTypeCenter::isTypedStock(kTypeStock, market, code)) ||
                     (c.index && mdservice::StockTypeCenter::isTypedStock(kTypeIndex, market, code)) ||
                     (c.fund && isFundGroupStock(market, code)))
-                    codes.append(sToQs(code));
+                    codes.append(UX::sToQs(code));
             }
         }
         m_out.markets.append(node.market);
@@ -95,8 +90,8 @@ public:
     {
         if (!p)
             return;
-        const QString m = sToQs(p->market());
-        const QString c = sToQs(p->code());
+        const QString m = UX::sToQs(p->market());
+        const QString c = UX::sToQs(p->code());
         if (isShSz(m)) {
             const CCategories s = m_categories.value(m);
             const std::string& market = p->market();
@@ -167,7 +162,7 @@ CSelectionLists walkSelection(const CSelectionInput& in)
 
     const QStringList parts = in.typedText.split(QLatin1Char('_'));
     // "SH_600000" gives the key of SH and 600000; text without "_" is both parts.
-    QString key = parts.isEmpty() ? QString() : utils::kxStockKey(parts.first(), parts.last());
+    QString key = parts.isEmpty() ? QString() : UX::kxStockKey(parts.first(), parts.last());
     if (!key.isEmpty()) {
         if (key.startsWith(QLatin1String("ZJ")))
             key.remove(0, 2);

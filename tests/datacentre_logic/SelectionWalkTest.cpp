@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"SH", {}}, {"SZ", {"000002"}}, {"HK", {"00700"}}}},
         WalkCase{"typedKey", 16, {}, {}, "SH_600000", {{"SH", {"600000"}}}},
         WalkCase{"typedKeyWithZJ", 16, {}, {}, "ZJSH_600001", {{"SH", {"600001"}}}},
+        WalkCase{"typedZJMarketIsTheWholeMarket", 16, {}, {}, "ZJ_SF",
+                 {{"SF", {"rb2105", "rb2109"}}}},
         WalkCase{"typedMarketIsTheWholeMarket", 16, {}, {}, "SF_", {{"SF", {"rb2105", "rb2109"}}}},
         WalkCase{"typedAlreadyAdded", 16, {}, {{"SF", "rb2105"}}, "SF_rb2105",
                  {{"SF", {"rb2105"}}}},
