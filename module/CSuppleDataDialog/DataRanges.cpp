@@ -52,7 +52,8 @@ CDataRangeTables buildDataRangeTables(int tickLimit, int min1Limit, int min5Limi
                                   QStringLiteral("全部")};
     for (int kind : {16, 4, 14, 5, 19, 3, 6, 7, 8, 9, 10, 17, 11, 20, 22, 24, 25, 27, 28})
         t.rangeLists.insert(getSuppleMentFieldName(static_cast<ESuppleMentField>(kind)), standard);
-    for (int kind : {SUPPLEMENT_FIELD_TURNOVER, SUPPLEMENT_FIELD_FACTOR, SUPPLEMENT_FIELD_BOND_INFO})
+    for (int kind :
+         {SUPPLEMENT_FIELD_TURNOVER, SUPPLEMENT_FIELD_FACTOR, SUPPLEMENT_FIELD_BOND_INFO})
         t.rangeLists.insert(getSuppleMentFieldName(static_cast<ESuppleMentField>(kind)),
                             QStringList());
 
@@ -63,10 +64,12 @@ CDataRangeTables buildDataRangeTables(int tickLimit, int min1Limit, int min5Limi
     addLimitList(t, QStringLiteral("5分钟数据"), barDayLimit(min5Limit),
                  {lastDays(1), QStringLiteral("最近1月"), QStringLiteral("最近1年")});
 
-    t.rangeLists.insert(QStringLiteral("1分钟璞衡高级数据"), {lastDays(2), lastDays(6), lastDays(20)});
+    t.rangeLists.insert(QStringLiteral("1分钟璞衡高级数据"),
+                        {lastDays(2), lastDays(6), lastDays(20)});
     t.rangeLists.insert(QStringLiteral("5分钟璞衡高级数据"),
                         {lastDays(5), lastDays(30), lastDays(100)});
-    t.rangeLists.insert(QStringLiteral("分笔璞衡高级数据"), {lastDays(2), lastDays(4), lastDays(6)});
+    t.rangeLists.insert(QStringLiteral("分笔璞衡高级数据"),
+                        {lastDays(2), lastDays(4), lastDays(6)});
 
     t.rangeDays.insert(QStringLiteral("最近1周"), 7);
     t.rangeDays.insert(QStringLiteral("最近1月"), 30);
@@ -146,39 +149,39 @@ QString adjustDateTime(const QString& text)
 QString rangeCheckTip(ERangeCheck check)
 {
     switch (check) {
-    case ERangeCheck::BadStartDate:
-    case ERangeCheck::BadEndDate:
-        return QStringLiteral("日期格式错误");
-    case ERangeCheck::IllegalOrder:
-        return QStringLiteral("请注意起始时间合法性");
-    case ERangeCheck::TooManyDays:
-        return QStringLiteral("所设数据范围超过了最大天数");
-    case ERangeCheck::ExpiredNeedsAll:
-        return QStringLiteral("过期或退市合约只能选择全部下载, 请更改数据范围或单独下载");
-    case ERangeCheck::Ok:
-    case ERangeCheck::Refused:
-        break;
+        case ERangeCheck::BadStartDate:
+        case ERangeCheck::BadEndDate:
+            return QStringLiteral("日期格式错误");
+        case ERangeCheck::IllegalOrder:
+            return QStringLiteral("请注意起始时间合法性");
+        case ERangeCheck::TooManyDays:
+            return QStringLiteral("所设数据范围超过了最大天数");
+        case ERangeCheck::ExpiredNeedsAll:
+            return QStringLiteral("过期或退市合约只能选择全部下载, 请更改数据范围或单独下载");
+        case ERangeCheck::Ok:
+        case ERangeCheck::Refused:
+            break;
     }
     return QString();
 }
 
-std::optional<int> customDayLimit(int kind, const QString& periodText, int tickLimit,
-                                  int min1Limit, int min5Limit)
+std::optional<int> customDayLimit(int kind, const QString& periodText, int tickLimit, int min1Limit,
+                                  int min5Limit)
 {
     switch (kind) {
-    case SUPPLEMENT_FIELD_TICK:
-        // The tick kind hides the period list, whose text is stale: it has its own limit.
-        return tickDayLimit(tickLimit);
-    case SUPPLEMENT_FIELD_KLINE:
-    case SUPPLEMENT_FIELD_ADVANCED:
-    case SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE:
-        if (periodText == QStringLiteral("1分钟数据"))
-            return barDayLimit(min1Limit);
-        if (periodText == QStringLiteral("5分钟数据"))
-            return barDayLimit(min5Limit);
-        return std::nullopt;
-    default:
-        return std::nullopt;
+        case SUPPLEMENT_FIELD_TICK:
+            // The tick kind hides the period list, whose text is stale: it has its own limit.
+            return tickDayLimit(tickLimit);
+        case SUPPLEMENT_FIELD_KLINE:
+        case SUPPLEMENT_FIELD_ADVANCED:
+        case SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE:
+            if (periodText == QStringLiteral("1分钟数据"))
+                return barDayLimit(min1Limit);
+            if (periodText == QStringLiteral("5分钟数据"))
+                return barDayLimit(min5Limit);
+            return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

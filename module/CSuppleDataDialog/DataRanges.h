@@ -61,12 +61,12 @@ HISTORYDATA_EXPORT QString adjustDateTime(const QString& text);
 // Outcome of a range check; each refusal has its own tip.
 enum class ERangeCheck {
     Ok,
-    BadStartDate,     // "日期格式错误" under the start edit
-    BadEndDate,       // "日期格式错误" under the end edit
-    IllegalOrder,     // "请注意起始时间合法性"
-    TooManyDays,      // "所设数据范围超过了最大天数"
+    BadStartDate,  // "日期格式错误" under the start edit
+    BadEndDate,    // "日期格式错误" under the end edit
+    IllegalOrder,  // "请注意起始时间合法性"
+    TooManyDays,   // "所设数据范围超过了最大天数"
     ExpiredNeedsAll,  // "过期或退市合约只能选择全部下载, 请更改数据范围或单独下载"
-    Refused,          // no tip
+    Refused,  // no tip
 };
 // The tip text of a refusal; empty for Ok and Refused.
 HISTORYDATA_EXPORT QString rangeCheckTip(ERangeCheck check);
@@ -89,7 +89,7 @@ struct CCustomRange
     ERangeCheck check = ERangeCheck::Refused;
     QString startText;  // normalised texts, to be written back (valid once both dates are)
     QString endText;
-    QDate startDate;    // the two days, both taken from midnight
+    QDate startDate;  // the two days, both taken from midnight
     QDate endDate;
 };
 HISTORYDATA_EXPORT CCustomRange checkCustomRange(const CCustomRangeInput& in);
@@ -98,8 +98,7 @@ HISTORYDATA_EXPORT CCustomRange checkCustomRange(const CCustomRangeInput& in);
 // kind has the tick limit; K-line, advanced and expired-contract bars the 1- or 5-minute
 // limit of the period shown.
 HISTORYDATA_EXPORT std::optional<int> customDayLimit(int kind, const QString& periodText,
-                                                     int tickLimit, int min1Limit,
-                                                     int min5Limit);
+                                                     int tickLimit, int min1Limit, int min5Limit);
 
 // A preset, "全部" or "增量": caption of the checked radio (empty when none), the kind, and
 // whether the main picker has expired or delisted contracts chosen.

@@ -27,8 +27,7 @@ HISTORYDATA_EXPORT QStringList splitStockList(const QString& text);
 
 // The sections of the list in file order, leaving out those without a code. A missing or
 // unreadable file gives none. A relative path is taken from the application's folder.
-HISTORYDATA_EXPORT std::vector<CHistoryContractSection> readHistoryContracts(
-    const QString& path);
+HISTORYDATA_EXPORT std::vector<CHistoryContractSection> readHistoryContracts(const QString& path);
 // The same for the client's list (or the test's, see below).
 HISTORYDATA_EXPORT std::vector<CHistoryContractSection> readHistoryContracts();
 

@@ -111,15 +111,15 @@ const CKindPanel* kindPanel(int kind)
 QStringList kindPeriodCaptions(int kind)
 {
     switch (kind) {
-    case SUPPLEMENT_FIELD_KLINE:
-    case SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE:
-        return {QStringLiteral("日线数据"), QStringLiteral("5分钟数据"),
-                QStringLiteral("1分钟数据")};
-    case SUPPLEMENT_FIELD_ADVANCED:
-        return {QStringLiteral("日线高级数据"), QStringLiteral("5分钟高级数据"),
-                QStringLiteral("1分钟高级数据"), QStringLiteral("分笔高级数据")};
-    default:
-        return {};
+        case SUPPLEMENT_FIELD_KLINE:
+        case SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE:
+            return {QStringLiteral("日线数据"), QStringLiteral("5分钟数据"),
+                    QStringLiteral("1分钟数据")};
+        case SUPPLEMENT_FIELD_ADVANCED:
+            return {QStringLiteral("日线高级数据"), QStringLiteral("5分钟高级数据"),
+                    QStringLiteral("1分钟高级数据"), QStringLiteral("分笔高级数据")};
+        default:
+            return {};
     }
 }
 
@@ -134,17 +134,17 @@ int presetRadioToCheck(int presetCount, int remembered)
         return -1;
     const int shown = std::min(presetCount, 3);
     switch (remembered) {
-    case kRadioCustom:
-    case kRadioIncremental:
-        return remembered;
-    case kRadioPreset1:
-    case kRadioPreset2:
-    case kRadioPreset3:
-        if (remembered < shown)
+        case kRadioCustom:
+        case kRadioIncremental:
             return remembered;
-        break;
-    default:
-        break;
+        case kRadioPreset1:
+        case kRadioPreset2:
+        case kRadioPreset3:
+            if (remembered < shown)
+                return remembered;
+            break;
+        default:
+            break;
     }
     return shown - 1;
 }

@@ -13,8 +13,7 @@ namespace DM {
 struct CKindPanel
 {
     // The controls a panel names.
-    enum Control : unsigned
-    {
+    enum Control : unsigned {
         MAIN_PICKER = 1u << 0,
         SECOND_PICKER = 1u << 1,
         BOND_PICKER = 1u << 2,
@@ -25,7 +24,7 @@ struct CKindPanel
         CLEAR_ALL = 1u << 7,
         PICK_BUTTON = 1u << 8,
         INSTRUMENT_EDIT = 1u << 9,
-        RADIOS = 1u << 10,          // the three presets and the custom radio
+        RADIOS = 1u << 10,           // the three presets and the custom radio
         DATES_IF_CUSTOM = 1u << 11,  // both date edits, when the custom radio is checked
         PERIOD_LABEL = 1u << 12,
         PERIOD_LIST = 1u << 13,
@@ -34,15 +33,15 @@ struct CKindPanel
         END_DATE = 1u << 16,
     };
 
-    char name = 0;              // the panel's letter, for logs and tests
-    unsigned shown = 0;         // made visible
-    unsigned hidden = 0;        // made invisible
+    char name = 0;        // the panel's letter, for logs and tests
+    unsigned shown = 0;   // made visible
+    unsigned hidden = 0;  // made invisible
     unsigned enabled = 0;
     unsigned disabled = 0;
-    unsigned cleared = 0;       // pickers whose selection is cleared
-    unsigned greyed = 0;        // buttons given the grey colours
-    bool ownEnable = false;     // the contract picker's own setEnable(true)
-    bool finish = false;        // go on to labelling the presets (else done)
+    unsigned cleared = 0;    // pickers whose selection is cleared
+    unsigned greyed = 0;     // buttons given the grey colours
+    bool ownEnable = false;  // the contract picker's own setEnable(true)
+    bool finish = false;     // go on to labelling the presets (else done)
 
     bool has(unsigned set, Control c) const { return (set & c) != 0; }
 };

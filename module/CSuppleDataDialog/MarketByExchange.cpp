@@ -9,11 +9,10 @@ std::string getMarketByExchange(const std::string& exchange)
     static const std::unordered_map<std::string, std::string> kMarkets = [] {
         std::unordered_map<std::string, std::string> m = {
             {"SHFE", "SF"}, {"DCE", "DF"}, {"CZCE", "ZF"}, {"CFFEX", "IF"}, {"HKEX", "HKIF"}};
-        for (const char* e :
-             {"NYBOT", "CBOT",     "CME",   "NYMEX", "IPE",   "TOCOM",    "ASX",    "DGCX",
-              "EUREX", "EURONEXT", "HKFE",  "HKMEX", "KCBT",  "KRX",      "LIFFE",  "LIFFE-US",
-              "MDEX",  "MGEX",     "MX",    "NYBOT-OS", "OSE", "OSE-OS",  "SGX-A",  "SGX-B",
-              "TSE",   "WCE",      "LME"})
+        for (const char* e : {"NYBOT",  "CBOT",     "CME",      "NYMEX", "IPE",   "TOCOM",    "ASX",
+                              "DGCX",   "EUREX",    "EURONEXT", "HKFE",  "HKMEX", "KCBT",     "KRX",
+                              "LIFFE",  "LIFFE-US", "MDEX",     "MGEX",  "MX",    "NYBOT-OS", "OSE",
+                              "OSE-OS", "SGX-A",    "SGX-B",    "TSE",   "WCE",   "LME"})
             m.emplace(e, "YSWP");
         for (const char* e : {"GLOBEX", "SGX", "MYX", "HKIF"})
             m.emplace(e, "WP");

@@ -13,7 +13,7 @@ HISTORYDATA_EXPORT std::string getMarketByExchange(const std::string& exchange);
 
 // Splits text at any of the separator characters. Exactly two parts (empty ones count) set
 // first and second and give true; otherwise both outputs keep their values.
-HISTORYDATA_EXPORT bool splitPair(const std::string& text, std::string& second,
-                                  std::string& first, std::string separators);
+HISTORYDATA_EXPORT bool splitPair(const std::string& text, std::string& second, std::string& first,
+                                  std::string separators);
 
 }  // namespace DM

@@ -41,8 +41,7 @@ struct CCategories
           index(texts.contains(kCategoryIndex)),
           fund(texts.contains(kCategoryFund)),
           expired(texts.contains(kCategoryExpired))
-    {
-    }
+    {}
     CCategories() = default;
     bool any() const { return stock || index || fund || expired; }
 };
@@ -70,8 +69,10 @@ public:
                 if (!p)
                     continue;
                 const std::string& code = p->code();
-                if ((c.stock && mdservice::StockTypeCenter::isTypedStock(kTypeStock, market, code)) ||
-                    (c.index && mdservice::StockTypeCenter::isTypedStock(kTypeIndex, market, code)) ||
+                if ((c.stock &&
+                     mdservice::StockTypeCenter::isTypedStock(kTypeStock, market, code)) ||
+                    (c.index &&
+                     mdservice::StockTypeCenter::isTypedStock(kTypeIndex, market, code)) ||
                     (c.fund && isFundGroupStock(market, code)))
                     codes.append(UX::sToQs(code));
             }
@@ -83,7 +84,7 @@ public:
     void addEmptyMarket(const QString& market)
     {
         m_out.markets.append(market);
-        m_out.codes.append({});
+        m_out.codes.append(QVector<QString>());
     }
 
     void merge(const mdservice::CInstrumentDetailPtr& p)
@@ -111,7 +112,7 @@ public:
         }
         if (!found) {
             m_out.markets.append(m);
-            m_out.codes.append({c});
+            m_out.codes.append(QVector<QString>{c});
         }
     }
 

@@ -16,9 +16,9 @@
 namespace DM {
 
 // Category children of the markets "SH" and "SZ".
-HISTORYDATA_EXPORT extern const QString kCategoryStock;    // "股票"
-HISTORYDATA_EXPORT extern const QString kCategoryIndex;    // "指数"
-HISTORYDATA_EXPORT extern const QString kCategoryFund;     // "基金，债券，回购，权证，ETF"
+HISTORYDATA_EXPORT extern const QString kCategoryStock;  // "股票"
+HISTORYDATA_EXPORT extern const QString kCategoryIndex;  // "指数"
+HISTORYDATA_EXPORT extern const QString kCategoryFund;  // "基金，债券，回购，权证，ETF"
 HISTORYDATA_EXPORT extern const QString kCategoryExpired;  // "过期股票"
 
 // One market node of a picker.

@@ -22,10 +22,11 @@ TEST(HistoryContractsFileTest, SectionsInFileOrderUpperCased)
     const QString path = dir.filePath(QStringLiteral("HistoryContracts.ini"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[shfe]\r\nstocklist=rb2105, rb2109\r\n"
-            "[DCE]\r\nstocklist= , ,\r\n"
-            "[CZCE]\r\nother=1\r\n"
-            "[cffex]\r\nstocklist=IF2106\r\n");
+    f.write(
+        "[shfe]\r\nstocklist=rb2105, rb2109\r\n"
+        "[DCE]\r\nstocklist= , ,\r\n"
+        "[CZCE]\r\nother=1\r\n"
+        "[cffex]\r\nstocklist=IF2106\r\n");
     f.close();
     const std::vector<DM::CHistoryContractSection> s = DM::readHistoryContracts(path);
     ASSERT_EQ(s.size(), 2u);

@@ -7,11 +7,23 @@ namespace {
 TEST(MarketByExchangeTest, ExchangeToMarket)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"SHFE", "SF"},   {"DCE", "DF"},       {"CZCE", "ZF"},   {"CFFEX", "IF"},
-        {"CME", "YSWP"},  {"LIFFE-US", "YSWP"}, {"LME", "YSWP"}, {"NYBOT-OS", "YSWP"},
-        {"GLOBEX", "WP"}, {"SGX", "WP"},       {"HKIF", "WP"},   {"HKEX", "HKIF"},
+        {"SHFE", "SF"},
+        {"DCE", "DF"},
+        {"CZCE", "ZF"},
+        {"CFFEX", "IF"},
+        {"CME", "YSWP"},
+        {"LIFFE-US", "YSWP"},
+        {"LME", "YSWP"},
+        {"NYBOT-OS", "YSWP"},
+        {"GLOBEX", "WP"},
+        {"SGX", "WP"},
+        {"HKIF", "WP"},
+        {"HKEX", "HKIF"},
         // Unknown or differently cased exchanges come back as they are.
-        {"shfe", "shfe"}, {"SGX-C", "SGX-C"},  {"", ""},         {"SH", "SH"}};
+        {"shfe", "shfe"},
+        {"SGX-C", "SGX-C"},
+        {"", ""},
+        {"SH", "SH"}};
     for (const auto& c : cases)
         EXPECT_EQ(DM::getMarketByExchange(c.first), c.second) << c.first;
 }

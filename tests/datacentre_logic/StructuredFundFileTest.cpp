@@ -38,11 +38,11 @@ TEST_F(StructuredFundFileTest, RowsBecomeFundsByTheirKey)
     const QString path = write(
         "\"id\",\"name\",\"mother\",\"a\",\"b\"\r\n"
         "\"150001\",\"\xe7\x91\x9e\xe7\xa6\x8f\",\"161001.OF\",\"150001.SZ\",\"150002.SZ\"\r\n"
-        "150003,short,161003.OF,150003.SZ\r\n"             // four fields: skipped
-        "150005,empties,,,\r\n"                             // five fields, some empty: kept
+        "150003,short,161003.OF,150003.SZ\r\n"               // four fields: skipped
+        "150005,empties,,,\r\n"                              // five fields, some empty: kept
         "150007,long,161007.OF,150007.SZ,150008.SZ,x,y\r\n"  // seven fields: first five
         "1500\"09\",dup,old.OF,old.SZ,old.SZ\n"
-        "150009,dup,new.OF,new.SZ,new.SZ\n"                 // same key: the later one wins
+        "150009,dup,new.OF,new.SZ,new.SZ\n"  // same key: the later one wins
         "\n");
     const QMap<QString, DM::CStructuredFund> funds = DM::loadStructuredFunds(path);
     ASSERT_EQ(funds.size(), 4);
@@ -80,10 +80,9 @@ DM::CStructuredFund fund(const QStringList& fields)
 TEST(StructuredFundCodesTest, ChosenFundsByMarketEachCodeOnce)
 {
     QMap<QString, DM::CStructuredFund> funds;
-    for (const DM::CStructuredFund& f :
-         {fund({"1", "a", "161001.OF", "150001.SZ", "150002.SZ"}),
-          fund({"2", "b", "161002.OF", "150003.SZ", "bad"}),
-          fund({"3", "c", "502000.SH", "x.y.z", ".SH"})})
+    for (const DM::CStructuredFund& f : {fund({"1", "a", "161001.OF", "150001.SZ", "150002.SZ"}),
+                                         fund({"2", "b", "161002.OF", "150003.SZ", "bad"}),
+                                         fund({"3", "c", "502000.SH", "x.y.z", ".SH"})})
         funds.insert(f.key(), f);
 
     using Codes = std::map<std::string, std::vector<std::string>>;
