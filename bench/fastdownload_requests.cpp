@@ -26,8 +26,8 @@ DM::CFastDownloadChoices everyCategory()
         m.key = key;
         m.hasItem = true;
         m.state = Qt::Checked;  // all three categories ticked (and "过期股票" left out)
-        m.checkedTexts = QStringList{DM::fastCategoryStock(), DM::fastCategoryIndex(),
-                                     DM::fastCategoryFund()};
+        m.checkedTexts =
+            QStringList{DM::fastCategoryStock(), DM::fastCategoryIndex(), DM::fastCategoryFund()};
         c.markets.push_back(m);
     }
     return c;

@@ -2,9 +2,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QTextStream>
 #include <map>
 #include <set>
 
@@ -39,7 +36,10 @@ constexpr int kMetaStructuredFund = 5003;
 constexpr int kTypeStock = 100003;
 constexpr int kTypeIndex = 100005;
 
-bool isShSz(const std::string& market) { return market == "SH" || market == "SZ"; }
+bool isShSz(const std::string& market)
+{
+    return market == "SH" || market == "SZ";
+}
 
 bool isTyped(int type, const std::string& market, const std::string& code)
 {
@@ -132,7 +132,10 @@ std::vector<std::string> marketCodes(const CFastDownloadMarketChoice& m, Covered
     return out;
 }
 
-QDateTime localMidnight(const QDate& date) { return QDateTime(date, QTime(0, 0, 0)); }
+QDateTime localMidnight(const QDate& date)
+{
+    return QDateTime(date, QTime(0, 0, 0));
+}
 
 }  // namespace
 
@@ -248,14 +251,14 @@ EFastDownloadStart decideFastDownloadStart(const CFastDownloadChoices& c,
 QString fastDownloadRefusalText(EFastDownloadStart decision)
 {
     switch (decision) {
-    case EFastDownloadStart::NoPeriod:
-        return QStringLiteral("请指定需要下载的周期");
-    case EFastDownloadStart::NoInstrument:
-        return QStringLiteral("请指定需要下载的股票");
-    case EFastDownloadStart::WrongMode:
-        return QStringLiteral("下载方式不正确");
-    default:
-        return QString();
+        case EFastDownloadStart::NoPeriod:
+            return QStringLiteral("请指定需要下载的周期");
+        case EFastDownloadStart::NoInstrument:
+            return QStringLiteral("请指定需要下载的股票");
+        case EFastDownloadStart::WrongMode:
+            return QStringLiteral("下载方式不正确");
+        default:
+            return QString();
     }
 }
 
@@ -356,27 +359,6 @@ CFastDownloadFundRequest buildFastDownloadFundRequest(const QStringList& lines)
     param.incremental = false;
     param.reserved = 0;
     return out;
-}
-
-QString structuredFundFilePath()
-{
-    return DM::getIndexConfigDir() + QDir::separator() + QStringLiteral("structuredFund.csv");
-}
-
-QStringList readStructuredFundLines(const QString& path)
-{
-    QStringList lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return lines;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd()) {
-        QString line = in.readLine();
-        line.remove(QLatin1Char('"'));
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 }  // namespace DM

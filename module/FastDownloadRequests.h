@@ -19,10 +19,10 @@ namespace DM {
 // One entry of the picker's market map as it stood when the user pressed start.
 struct CFastDownloadMarketChoice
 {
-    std::string key;                     // market key, e.g. "SH"
-    bool hasItem = false;                // the map entry carried a tree item
+    std::string key;       // market key, e.g. "SH"
+    bool hasItem = false;  // the map entry carried a tree item
     Qt::CheckState state = Qt::Unchecked;
-    QStringList checkedTexts;            // the item's checkdList(): categories or codes
+    QStringList checkedTexts;  // the item's checkdList(): categories or codes
 };
 
 // Everything the request lists are built from: a copy of the widget's choices, so that
@@ -33,13 +33,13 @@ struct CFastDownloadChoices
     bool min1 = false;
     bool min5 = false;
     bool day = false;
-    bool nonDate = false;      // "非日期数据": the structured-fund stage
-    bool incremental = false;  // "增量"
-    Qt::CheckState advancedState = Qt::Unchecked;  // "内外盘数据"
+    bool nonDate = false;                            // "非日期数据": the structured-fund stage
+    bool incremental = false;                        // "增量"
+    Qt::CheckState advancedState = Qt::Unchecked;    // "内外盘数据"
     std::vector<CFastDownloadMarketChoice> markets;  // ascending key order
     std::vector<std::shared_ptr<mdservice::CInstrumentDetail>> added;
-    QString typedKey;          // the key line edit, market "_" code
-    QStringList addDataList;   // the picker's getAddDataList()
+    QString typedKey;         // the key line edit, market "_" code
+    QStringList addDataList;  // the picker's getAddDataList()
 };
 
 struct CFastDownloadPeriods
@@ -73,7 +73,7 @@ enum class EFastDownloadStart {
     NoInstrument,  // "请指定需要下载的股票"
     PeriodRun,
     FundStage,
-    WrongMode,     // "下载方式不正确"
+    WrongMode,  // "下载方式不正确"
 };
 
 // Category texts of the SH and SZ markets.
@@ -115,13 +115,9 @@ HISTORYDATA_EXPORT void refreshFastDownloadRange(std::vector<rv::RPCHistoryDataP
 // today's local midnight with a shorter calendar.
 HISTORYDATA_EXPORT qint64 fastDownloadFundStart();
 
-// The fund record from the lines of "structuredFund.csv" (double quotes already removed or
-// not; the first line is the heading).
+// The fund record from the lines of "structuredFund.csv" (see module/StructuredFundFile.h;
+// the first line is the heading): fields 2 to 4 of each line as code "." market, repeats
+// kept, markets in ascending order.
 HISTORYDATA_EXPORT CFastDownloadFundRequest buildFastDownloadFundRequest(const QStringList& lines);
-
-// Path of "structuredFund.csv" in the index configuration folder, and its lines (none when
-// the file cannot be opened).
-HISTORYDATA_EXPORT QString structuredFundFilePath();
-HISTORYDATA_EXPORT QStringList readStructuredFundLines(const QString& path);
 
 }  // namespace DM

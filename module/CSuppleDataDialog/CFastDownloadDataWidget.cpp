@@ -126,12 +126,12 @@ CFastDownloadDataWidget::~CFastDownloadDataWidget()
 QString CFastDownloadDataWidget::getDataTypeName(int type)
 {
     switch (type) {
-    case 0:
-        return QStringLiteral("常规数据");
-    case 1:
-        return QStringLiteral("高级数据");
-    default:
-        return QString();
+        case 0:
+            return QStringLiteral("常规数据");
+        case 1:
+            return QStringLiteral("高级数据");
+        default:
+            return QString();
     }
 }
 
@@ -317,31 +317,32 @@ void CFastDownloadDataWidget::ChangeDataType(int)
     if (!m_dataTypeCombo || !m_stockTree)
         return;
     switch (dataClass()) {
-    case 0:
-        m_macroWidget->hide();
-        m_macroWidget->setEnabled(false);
-        if (m_seniorItem)
-            m_seniorItem->unCheckedAll();
-        m_stockTree->show();
-        m_stockTree->setEnabled(true);
-        m_pickButton->setEnabled(true);
-        m_fundBox->show();
-        break;
-    case 1:
-        m_stockTree->hide();
-        m_stockTree->unCheckAll();
-        m_stockTree->setEnabled(false);
-        m_fundBox->hide();
-        m_fundBox->setChecked(false);
-        m_pickButton->setEnabled(false);
-        m_pickButton->setButtonColor(UX::CButtonColor(
-            QStringLiteral("clr_btn_background_color"), QStringLiteral("clr_btn_background_color"),
-            QStringLiteral("clr_btn_background_color"), QStringLiteral("clr_disable_color")));
-        m_macroWidget->show();
-        m_macroWidget->setEnabled(true);
-        break;
-    default:
-        break;
+        case 0:
+            m_macroWidget->hide();
+            m_macroWidget->setEnabled(false);
+            if (m_seniorItem)
+                m_seniorItem->unCheckedAll();
+            m_stockTree->show();
+            m_stockTree->setEnabled(true);
+            m_pickButton->setEnabled(true);
+            m_fundBox->show();
+            break;
+        case 1:
+            m_stockTree->hide();
+            m_stockTree->unCheckAll();
+            m_stockTree->setEnabled(false);
+            m_fundBox->hide();
+            m_fundBox->setChecked(false);
+            m_pickButton->setEnabled(false);
+            m_pickButton->setButtonColor(UX::CButtonColor(
+                QStringLiteral("clr_btn_background_color"),
+                QStringLiteral("clr_btn_background_color"),
+                QStringLiteral("clr_btn_background_color"), QStringLiteral("clr_disable_color")));
+            m_macroWidget->show();
+            m_macroWidget->setEnabled(true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -362,41 +363,41 @@ bool CFastDownloadDataWidget::handleEvent(int event, int sender, int value, QStr
                                           void* data)
 {
     switch (event) {
-    case UX::EVENT_BUTTON_CLICKED:
-        if (sender == kIdSelectAll || sender == kIdClearAll) {
-            const bool all = sender == kIdSelectAll;
-            if (dataClass() == 1) {
-                createSeniorTree(all);
-                m_seniorView->expandAll();
-            } else if (all) {
-                m_stockTree->checkAll();
-            } else {
-                m_stockTree->unCheckAll();
+        case UX::EVENT_BUTTON_CLICKED:
+            if (sender == kIdSelectAll || sender == kIdClearAll) {
+                const bool all = sender == kIdSelectAll;
+                if (dataClass() == 1) {
+                    createSeniorTree(all);
+                    m_seniorView->expandAll();
+                } else if (all) {
+                    m_stockTree->checkAll();
+                } else {
+                    m_stockTree->unCheckAll();
+                }
+            } else if (sender == kIdStart) {
+                slotDownLoadData();
             }
-        } else if (sender == kIdStart) {
-            slotDownLoadData();
-        }
-        return true;
-    case UX::EVENT_CHECKBOX_TOGGLED:
-        if (m_loaded && sender >= 0 && sender <= 9) {
-            save();
-            if (sender == kIdRepeat)
-                m_minuteSpin->setEnabled(m_repeatBox->isChecked());
-            else if (sender == kIdTimed)
-                m_timeEdit->setEnabled(m_timedBox->isChecked());
-        }
-        return true;
-    case UX::EVENT_COMBOBOX_CHANGED:
-    case UX::EVENT_COMBOBOX_CHANGED_ALT:
-        if (sender == kIdDataType) {
-            ChangeDataType(value);
             return true;
-        }
-        break;
-    case UX::EVENT_CONSUMED_3168:
-        return true;
-    default:
-        break;
+        case UX::EVENT_CHECKBOX_TOGGLED:
+            if (m_loaded && sender >= 0 && sender <= 9) {
+                save();
+                if (sender == kIdRepeat)
+                    m_minuteSpin->setEnabled(m_repeatBox->isChecked());
+                else if (sender == kIdTimed)
+                    m_timeEdit->setEnabled(m_timedBox->isChecked());
+            }
+            return true;
+        case UX::EVENT_COMBOBOX_CHANGED:
+        case UX::EVENT_COMBOBOX_CHANGED_ALT:
+            if (sender == kIdDataType) {
+                ChangeDataType(value);
+                return true;
+            }
+            break;
+        case UX::EVENT_CONSUMED_3168:
+            return true;
+        default:
+            break;
     }
     return UX::CBaseWidget::handleEvent(event, sender, value, text, data);
 }
@@ -413,13 +414,22 @@ void CFastDownloadDataWidget::initWidget()
         m_stockTree->clearAddItem();
 }
 
-void CFastDownloadDataWidget::load() { m_loaded = true; }
+void CFastDownloadDataWidget::load()
+{
+    m_loaded = true;
+}
 
-void CFastDownloadDataWidget::slotStockCreateTree() { m_loaded = true; }
+void CFastDownloadDataWidget::slotStockCreateTree()
+{
+    m_loaded = true;
+}
 
 void CFastDownloadDataWidget::slotSelectStock() {}
 
-void CFastDownloadDataWidget::slotItemClicked() { save(); }
+void CFastDownloadDataWidget::slotItemClicked()
+{
+    save();
+}
 
 void CFastDownloadDataWidget::slotTimeChanged(QTime)
 {
@@ -427,7 +437,10 @@ void CFastDownloadDataWidget::slotTimeChanged(QTime)
         save();
 }
 
-void CFastDownloadDataWidget::slotItemChanged(QStandardItem* item) { applyTriStateCheck(item); }
+void CFastDownloadDataWidget::slotItemChanged(QStandardItem* item)
+{
+    applyTriStateCheck(item);
+}
 
 void CFastDownloadDataWidget::slotSelectItems(QVector<QString> codes)
 {
@@ -518,7 +531,10 @@ void CFastDownloadDataWidget::save()
     (void)settingsText();
 }
 
-void CFastDownloadDataWidget::handleSuppleData(const bson::BSONObj& obj) { (void)obj.jsonString(); }
+void CFastDownloadDataWidget::handleSuppleData(const bson::BSONObj& obj)
+{
+    (void)obj.jsonString();
+}
 
 CFastDownloadChoices CFastDownloadDataWidget::choices() const
 {

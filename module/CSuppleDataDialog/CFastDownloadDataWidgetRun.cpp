@@ -16,6 +16,7 @@
 #include "module/MDLog.h"
 #include "module/ReceiveMsgCode.h"
 #include "module/StringUtil.h"
+#include "module/StructuredFundFile.h"
 #include "ux/CCheckBox.h"
 #include "ux/CMediumNormalButton.h"
 #include "ux/CMessageTip.h"
@@ -34,7 +35,10 @@ constexpr int kRetryMs = 10000;
 constexpr int kFundDelayMs = 300000;
 constexpr int kSecondsPerDay = 86400;
 
-QString failedText() { return QStringLiteral("下载失败,请重试!"); }
+QString failedText()
+{
+    return QStringLiteral("下载失败,请重试!");
+}
 
 rv::HistoryDataDownloader* downloader()
 {
@@ -127,17 +131,17 @@ void CFastDownloadDataWidget::slotDownLoadData()
     const CFastDownloadSelection selection = buildFastDownloadSelection(c, periods.advanced);
     const EFastDownloadStart decision = decideFastDownloadStart(c, periods, selection);
     switch (decision) {
-    case EFastDownloadStart::PeriodRun:
-        startPeriodRun(periods, selection, c.incremental);
-        break;
-    case EFastDownloadStart::FundStage:
-        m_failed = false;
-        m_failure.clear();
-        downFundData();
-        break;
-    default:
-        showTip(fastDownloadRefusalText(decision));
-        break;
+        case EFastDownloadStart::PeriodRun:
+            startPeriodRun(periods, selection, c.incremental);
+            break;
+        case EFastDownloadStart::FundStage:
+            m_failed = false;
+            m_failure.clear();
+            downFundData();
+            break;
+        default:
+            showTip(fastDownloadRefusalText(decision));
+            break;
     }
 }
 
@@ -228,8 +232,7 @@ void CFastDownloadDataWidget::suppleProgress(qint64 runId, qint64 requestId, int
     emit sigUpdateProgress(a, b, key, text);
 }
 
-void CFastDownloadDataWidget::slotUpdateProgress(int total, int done, QString key,
-                                                 QString curCode)
+void CFastDownloadDataWidget::slotUpdateProgress(int total, int done, QString key, QString curCode)
 {
     if (!m_downloading || key != m_stageKey)
         return;
@@ -297,7 +300,7 @@ void CFastDownloadDataWidget::downFundData()
 {
     MD_LOG_INFO(boost::format("[CFastDownloadDataWidget::downFundData]start..."));
     const CFastDownloadFundRequest fund =
-        buildFastDownloadFundRequest(readStructuredFundLines(structuredFundFilePath()));
+        buildFastDownloadFundRequest(readStructuredFundLines(structuredFundPath()));
     if (fund.count == 0) {
         if (m_downloading) {
             // After a period run there is nothing more to fetch: the run is complete.
@@ -355,8 +358,8 @@ void CFastDownloadDataWidget::slotDeferredDownFund()
 void CFastDownloadDataWidget::slotCheckUpdateTime(QString time)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, time] { slotCheckUpdateTime(time); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, time] { slotCheckUpdateTime(time); }, Qt::QueuedConnection);
         return;
     }
     if (time == QLatin1String("--:--:--"))
@@ -377,8 +380,8 @@ void CFastDownloadDataWidget::slotCheckUpdateTime(QString time)
 void CFastDownloadDataWidget::onReceiveMsg(int code, std::string text)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, code, text] { onReceiveMsg(code, text); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, code, text] { onReceiveMsg(code, text); }, Qt::QueuedConnection);
         return;
     }
     if (code != RECEIVE_MSG_DISCONNECTED || !m_downloading)

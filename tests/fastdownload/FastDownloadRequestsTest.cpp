@@ -4,6 +4,7 @@
 
 #include "client/TimeSeq.h"
 #include "module/FastDownloadRequests.h"
+#include "module/StructuredFundFile.h"
 #include "tests/support/FastDownloadFixture.h"
 
 using namespace DM;
@@ -81,39 +82,81 @@ TEST_F(FastDownloadRequests, SelectionFromMarketsAddedAndTypedInstruments)
     };
     using W = test::FastDownloadWorld;
     const Case cases[] = {
-        {"whole SZ market", {market("SZ", Qt::Checked)}, {}, {}, {"SZ"},
+        {"whole SZ market",
+         {market("SZ", Qt::Checked)},
+         {},
+         {},
+         {"SZ"},
          {{"000001", "000002", "159915", "399001"}}},
         {"unchecked and missing items are skipped",
-         {market("SF", Qt::Unchecked), market("SH", Qt::Checked, {}, false)}, {}, {}, {}, {}},
-        {"SH stocks only", {market("SH", Qt::PartiallyChecked, {"股票"})}, {}, {}, {"SH"},
+         {market("SF", Qt::Unchecked), market("SH", Qt::Checked, {}, false)},
+         {},
+         {},
+         {},
+         {}},
+        {"SH stocks only",
+         {market("SH", Qt::PartiallyChecked, {"股票"})},
+         {},
+         {},
+         {"SH"},
          {{"600000", "600004"}}},
         {"SH index and fund group",
-         {market("SH", Qt::PartiallyChecked, {"指数", "基金，债券，回购，权证，ETF"})}, {}, {},
-         {"SH"}, {{"000001", "204001", "510050"}}},
+         {market("SH", Qt::PartiallyChecked, {"指数", "基金，债券，回购，权证，ETF"})},
+         {},
+         {},
+         {"SH"},
+         {{"000001", "204001", "510050"}}},
         {"SH texts that are no category are codes",
-         {market("SH", Qt::PartiallyChecked, {"600000", "过期股票"})}, {}, {}, {"SH"},
+         {market("SH", Qt::PartiallyChecked, {"600000", "过期股票"})},
+         {},
+         {},
+         {"SH"},
          {{"600000"}}},
-        {"other market takes its texts", {market("SF", Qt::PartiallyChecked, {"cu2501"})}, {}, {},
-         {"SF"}, {{"cu2501"}}},
+        {"other market takes its texts",
+         {market("SF", Qt::PartiallyChecked, {"cu2501"})},
+         {},
+         {},
+         {"SF"},
+         {{"cu2501"}}},
         {"added stock covered by its category, added index not",
          {market("SH", Qt::PartiallyChecked, {"股票"})},
-         {W::make("SH", "600000", 100003), W::make("SH", "000001", 100005)}, {}, {"SH", "SH"},
+         {W::make("SH", "600000", 100003), W::make("SH", "000001", 100005)},
+         {},
+         {"SH", "SH"},
          {{"600000", "600004"}, {"000001"}}},
         {"added instruments of a whole market are covered",
          {market("SF", Qt::Checked)},
-         {W::make("SF", "cu2501", 0), nullptr, W::make("SZ", "000001", 100003)}, {},
-         {"SF", "SZ"}, {{"al2501", "cu2501"}, {"000001"}}},
-        {"the same added instrument twice forms one entry", {},
-         {W::make("SF", "cu2501", 0), W::make("SF", "cu2501", 0)}, {}, {"SF"}, {{"cu2501"}}},
+         {W::make("SF", "cu2501", 0), nullptr, W::make("SZ", "000001", 100003)},
+         {},
+         {"SF", "SZ"},
+         {{"al2501", "cu2501"}, {"000001"}}},
+        {"the same added instrument twice forms one entry",
+         {},
+         {W::make("SF", "cu2501", 0), W::make("SF", "cu2501", 0)},
+         {},
+         {"SF"},
+         {{"cu2501"}}},
         {"typed key", {}, {}, QStringLiteral("SZ_399001"), {"SZ"}, {{"399001"}}},
-        {"typed key with ZJ in upper case", {}, {}, QStringLiteral("ZJSH_600004"), {"SH"},
+        {"typed key with ZJ in upper case",
+         {},
+         {},
+         QStringLiteral("ZJSH_600004"),
+         {"SH"},
          {{"600004"}}},
-        {"typed key with zj in lower case", {}, {}, QStringLiteral("zjSH_600004"), {"SH"},
+        {"typed key with zj in lower case",
+         {},
+         {},
+         QStringLiteral("zjSH_600004"),
+         {"SH"},
          {{"600004"}}},
         {"unknown typed key adds nothing", {}, {}, QStringLiteral("SH_999999"), {}, {}},
         {"empty typed key adds nothing", {}, {}, QString(), {}, {}},
-        {"typed key covered by the picker", {market("SZ", Qt::Checked)}, {},
-         QStringLiteral("SZ_000002"), {"SZ"}, {{"000001", "000002", "159915", "399001"}}},
+        {"typed key covered by the picker",
+         {market("SZ", Qt::Checked)},
+         {},
+         QStringLiteral("SZ_000002"),
+         {"SZ"},
+         {{"000001", "000002", "159915", "399001"}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -154,12 +197,24 @@ TEST_F(FastDownloadRequests, StartDecisionAndRefusalTexts)
     };
     const Case cases[] = {
         {false, false, 3, {}, EFastDownloadStart::NoPeriod, QStringLiteral("请指定需要下载的周期")},
-        {true, false, 0, {}, EFastDownloadStart::NoInstrument,
+        {true,
+         false,
+         0,
+         {},
+         EFastDownloadStart::NoInstrument,
          QStringLiteral("请指定需要下载的股票")},
-        {false, true, 0, {QStringLiteral("分级基金 (市场)")}, EFastDownloadStart::NoInstrument,
+        {false,
+         true,
+         0,
+         {QStringLiteral("分级基金 (市场)")},
+         EFastDownloadStart::NoInstrument,
          QStringLiteral("请指定需要下载的股票")},
         {true, false, 3, {}, EFastDownloadStart::PeriodRun, QString()},
-        {false, true, 3, {QStringLiteral("分级基金 (市场)")}, EFastDownloadStart::FundStage,
+        {false,
+         true,
+         3,
+         {QStringLiteral("分级基金 (市场)")},
+         EFastDownloadStart::FundStage,
          QString()},
         {false, true, 3, {}, EFastDownloadStart::WrongMode, QStringLiteral("下载方式不正确")},
     };
@@ -254,10 +309,10 @@ TEST_F(FastDownloadRequests, FundRecordFromTheFundFile)
         "bad,points,1.2.SZ,.SZ,150200.SZ\r\n"
         "\r\n");
     const CFastDownloadFundRequest fund =
-        buildFastDownloadFundRequest(readStructuredFundLines(structuredFundFilePath()));
+        buildFastDownloadFundRequest(readStructuredFundLines(structuredFundPath()));
     EXPECT_EQ(fund.param.markets, (Markets{"SH", "SZ"}));
-    EXPECT_EQ(fund.param.codes, (Codes{{"502000", "502001", "502002"},
-                                       {"161022", "150152", "150153", "150200"}}));
+    EXPECT_EQ(fund.param.codes,
+              (Codes{{"502000", "502001", "502002"}, {"161022", "150152", "150153", "150200"}}));
     EXPECT_EQ(fund.count, 7);
     EXPECT_EQ(fund.param.period, 86400000);
     EXPECT_EQ(fund.param.dataCode, 5003);
@@ -268,11 +323,10 @@ TEST_F(FastDownloadRequests, FundRecordFromTheFundFile)
 
 TEST_F(FastDownloadRequests, MissingOrHeadingOnlyFundFileGivesNothing)
 {
-    EXPECT_TRUE(readStructuredFundLines(structuredFundFilePath()).isEmpty());
+    EXPECT_TRUE(readStructuredFundLines(structuredFundPath()).isEmpty());
     EXPECT_EQ(buildFastDownloadFundRequest({}).count, 0);
     world.writeFundFile("161022,x,161022.SZ,150152.SZ,150153.SZ\n");
-    const auto fund =
-        buildFastDownloadFundRequest(readStructuredFundLines(structuredFundFilePath()));
+    const auto fund = buildFastDownloadFundRequest(readStructuredFundLines(structuredFundPath()));
     EXPECT_EQ(fund.count, 0);
     EXPECT_TRUE(fund.param.markets.empty());
 }

@@ -25,8 +25,16 @@ using test::fastButton;
 
 namespace {
 
-enum { kTick = 0, kMin1 = 1, kMin5 = 2, kDay = 3, kNonDate = 5, kRepeat = 6, kTimed = 7,
-       kIncremental = 10 };
+enum {
+    kTick = 0,
+    kMin1 = 1,
+    kMin5 = 2,
+    kDay = 3,
+    kNonDate = 5,
+    kRepeat = 6,
+    kTimed = 7,
+    kIncremental = 10
+};
 constexpr int kStartButton = 5;
 const char* const kHistory = "getHistoryDataAsync2";
 
@@ -48,7 +56,10 @@ protected:
         w->createTree();
     }
 
-    void chooseSF() { w->stockTree()->marketItem(QStringLiteral("SF"))->setCheckState(Qt::Checked); }
+    void chooseSF()
+    {
+        w->stockTree()->marketItem(QStringLiteral("SF"))->setCheckState(Qt::Checked);
+    }
     void chooseOne() { w->slotSelectItems({QStringLiteral("SH600000")}); }
     void tick(int id) { fastBox(*w, id)->click(); }
     void pressStart() { fastButton(*w, kStartButton)->click(); }
@@ -57,7 +68,10 @@ protected:
         return w->statusLabel()->isHidden() ? QString() : w->statusLabel()->text();
     }
     bool waitCalls(int n) { return ds->waitForCount(kHistory, n); }
-    rv::RPCHistoryDataParamD request(int index) const { return ds->calls(kHistory).at(index).request; }
+    rv::RPCHistoryDataParamD request(int index) const
+    {
+        return ds->calls(kHistory).at(index).request;
+    }
     // A library report from a thread of its own, then the hand-over to this thread.
     void reportFromThread(int a, int b, const std::string& text = "cu2501", int index = -1)
     {

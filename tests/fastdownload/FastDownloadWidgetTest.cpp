@@ -28,8 +28,17 @@ using test::fastButton;
 
 namespace {
 
-enum { kTick = 0, kMin1 = 1, kMin5 = 2, kDay = 3, kNonDate = 5, kRepeat = 6, kTimed = 7,
-       kConvert = 8, kIncremental = 10 };
+enum {
+    kTick = 0,
+    kMin1 = 1,
+    kMin5 = 2,
+    kDay = 3,
+    kNonDate = 5,
+    kRepeat = 6,
+    kTimed = 7,
+    kConvert = 8,
+    kIncremental = 10
+};
 enum { kPickButton = 4, kStartButton = 5, kAllButton = 7, kClearButton = 8 };
 
 class FastDownloadWidget : public ::testing::Test
@@ -38,10 +47,7 @@ protected:
     UX::CComboBox* combo() { return w.findChild<UX::CComboBox*>(); }
     UX::CSpinBox* spin() { return w.findChild<UX::CSpinBox*>(); }
     QWidget* macroPanel() { return w.findChild<QWidget*>(QStringLiteral("macroWidget")); }
-    DM::CSuppleDialogTreeItem* seniorRoot()
-    {
-        return DM::asSuppleItem(w.seniorModel()->item(0));
-    }
+    DM::CSuppleDialogTreeItem* seniorRoot() { return DM::asSuppleItem(w.seniorModel()->item(0)); }
     bool allMarkets(Qt::CheckState state)
     {
         const auto& map = w.stockTree()->keyItemMap();
@@ -68,9 +74,9 @@ TEST_F(FastDownloadWidget, NewWidgetFieldByField)
     EXPECT_EQ(combo()->currentIndex(), 0);
 
     const std::pair<int, const char*> boxes[] = {
-        {kTick, "分笔数据"}, {kMin1, "1分钟数据"}, {kMin5, "5分钟数据"}, {kDay, "日线数据"},
-        {kRepeat, ""},       {kConvert, ""},       {kNonDate, "非日期数据"}, {kTimed, "定时下载"},
-        {kIncremental, "增量"}};
+        {kTick, "分笔数据"},      {kMin1, "1分钟数据"}, {kMin5, "5分钟数据"},
+        {kDay, "日线数据"},       {kRepeat, ""},        {kConvert, ""},
+        {kNonDate, "非日期数据"}, {kTimed, "定时下载"}, {kIncremental, "增量"}};
     for (const auto& b : boxes) {
         UX::CCheckBox* box = fastBox(w, b.first);
         ASSERT_TRUE(box) << b.first;
@@ -79,9 +85,10 @@ TEST_F(FastDownloadWidget, NewWidgetFieldByField)
     }
     EXPECT_EQ(fastBox(w, kConvert)->maximumWidth(), 20);
 
-    const std::pair<int, const char*> buttons[] = {
-        {kStartButton, "开始补充"}, {kAllButton, "全选"}, {kClearButton, "全消"},
-        {kPickButton, "选择品种"}};
+    const std::pair<int, const char*> buttons[] = {{kStartButton, "开始补充"},
+                                                   {kAllButton, "全选"},
+                                                   {kClearButton, "全消"},
+                                                   {kPickButton, "选择品种"}};
     for (const auto& b : buttons) {
         auto* button = fastButton(w, b.first);
         ASSERT_TRUE(button) << b.first;
@@ -247,17 +254,16 @@ TEST_F(FastDownloadWidget, SettingsDocumentAndSelectionTexts)
     QVector<QString> texts;
     w.getSelectItemText(texts);
     // A fully checked SH contributes its own text only.
-    EXPECT_EQ(texts, (QVector<QString>{QStringLiteral("cu2501"),
-                                       QStringLiteral("上海证券交易所"),
+    EXPECT_EQ(texts, (QVector<QString>{QStringLiteral("cu2501"), QStringLiteral("上海证券交易所"),
                                        QStringLiteral("399001 SZ399001名")}));
     // The document, read back member by member in its order.
     const bson::BSONObj doc = bson::fromjson(DM::qsToS(w.settingsText()));
     std::vector<std::string> names;
     for (const bson::BSONElement& e : doc.elements())
         names.push_back(e.fieldName());
-    EXPECT_EQ(names, (std::vector<std::string>{"time", "tick", "min1", "min5", "day", "fund",
-                                               "autodown", "autotime", "add", "stocks",
-                                               "adddatas"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"time", "tick", "min1", "min5", "day", "fund", "autodown",
+                                        "autotime", "add", "stocks", "adddatas"}));
     const std::vector<bson::BSONElement> e = doc.elements();
     ASSERT_EQ(e.size(), 11u);
     EXPECT_EQ(e[0].String(), "15:05:00");

@@ -40,12 +40,11 @@ mdservice::CInstrumentDetailPtr FastDownloadWorld::make(const std::string& marke
 
 std::vector<mdservice::CInstrumentDetailPtr> FastDownloadWorld::instruments()
 {
-    return {make("SH", "600000", 100003), make("SH", "600004", 100003),
-            make("SH", "000001", 100005), make("SH", "510050", 100015),
-            make("SH", "204001", 126),    make("SZ", "000001", 100003),
-            make("SZ", "000002", 100003), make("SZ", "399001", 100005),
-            make("SZ", "159915", 100015), make("SF", "cu2501", 0),
-            make("SF", "al2501", 0)};
+    return {
+        make("SH", "600000", 100003), make("SH", "600004", 100003), make("SH", "000001", 100005),
+        make("SH", "510050", 100015), make("SH", "204001", 126),    make("SZ", "000001", 100003),
+        make("SZ", "000002", 100003), make("SZ", "399001", 100005), make("SZ", "159915", 100015),
+        make("SF", "cu2501", 0),      make("SF", "al2501", 0)};
 }
 
 void FastDownloadWorld::setCalendar(const std::vector<qint64>& dates)

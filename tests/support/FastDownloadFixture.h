@@ -23,8 +23,8 @@ public:
     FastDownloadWorld(const FastDownloadWorld&) = delete;
     FastDownloadWorld& operator=(const FastDownloadWorld&) = delete;
 
-    static mdservice::CInstrumentDetailPtr make(const std::string& market,
-                                                const std::string& code, int typeId);
+    static mdservice::CInstrumentDetailPtr make(const std::string& market, const std::string& code,
+                                                int typeId);
     // SH: 600000, 600004 stocks, 000001 index, 510050 ETF, 204001 repo;
     // SZ: 000001, 000002 stocks, 399001 index, 159915 ETF; SF: cu2501, al2501.
     static std::vector<mdservice::CInstrumentDetailPtr> instruments();
