@@ -184,6 +184,7 @@ void CFastDownloadDataWidget::createUi()
     m_timeEdit->setDisplayFormat(QStringLiteral("hh:mm"));
     m_timeEdit->setEnabled(false);
     m_timeEdit->setFixedWidth(50);
+    m_timeEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);  // 50 px hold the time only
     m_timeEdit->setFont(UX::CUiResource::getFont(QLatin1String(kFixFont)));
     connect(m_timeEdit, &QTimeEdit::timeChanged, this, &CFastDownloadDataWidget::slotTimeChanged);
 
