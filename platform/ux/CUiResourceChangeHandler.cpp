@@ -42,8 +42,10 @@ CUiResourceChangeHandler::~CUiResourceChangeHandler()
 
 void CUiResourceChangeHandler::setFixFont()
 {
-    if (auto* w = dynamic_cast<QWidget*>(this))
+    if (auto* w = dynamic_cast<QWidget*>(this)) {
         w->setFont(CUiResource::getFont(QStringLiteral("fnt_default_normal_fix")));
+        m_fixFont = true;
+    }
 }
 
 void CUiResourceChangeHandler::themeChanged()
@@ -54,6 +56,10 @@ void CUiResourceChangeHandler::themeChanged()
 
 void CUiResourceChangeHandler::scaleChanged()
 {
+    if (m_fixFont) {
+        if (auto* w = dynamic_cast<QWidget*>(this))
+            w->setFont(CUiResource::getFont(QStringLiteral("fnt_default_normal_fix")));
+    }
     themeChanged();
 }
 

@@ -14,11 +14,12 @@ public:
     virtual ~CUiResourceChangeHandler();
 
     // Gives the widget behind this handler the theme's fixed font
-    // ("fnt_default_normal_fix"); nothing when the handler is no widget.
+    // ("fnt_default_normal_fix"), again at every scale change; nothing when
+    // the handler is no widget.
     virtual void setFixFont();
     // Default: repaints the widget behind this handler.
     virtual void themeChanged();
-    // Default: the same as a theme change.
+    // Default: renews a fixed font given by setFixFont, then themeChanged().
     virtual void scaleChanged();
 
     static void notifyThemeChanged();
@@ -26,6 +27,7 @@ public:
 
 private:
     Q_DISABLE_COPY(CUiResourceChangeHandler)
+    bool m_fixFont = false;
 };
 
 }  // namespace UX
