@@ -1,6 +1,7 @@
 // Events: the controls' framework events and the missing-data report.
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 
+#include "bson/bson.h"
 #include "client/Clock.h"
 
 namespace DM {
@@ -11,7 +12,7 @@ bool CSupplementDataWidget::handleEvent(int event, int sender, int value, QStrin
 }
 
 // Kept for the host; the widget has no use for the document.
-void CSupplementDataWidget::handleSuppleData(const bson::BSONObj&) {}
+void CSupplementDataWidget::handleSuppleData(bson::BSONObj) {}
 
 qint64 CSupplementDataWidget::getMarketsLatestTradingDay(QVector<QString>)
 {
