@@ -73,7 +73,6 @@ CStockTreeWidget::CStockTreeWidget(QWidget* parent, bool flag)
     : UX::CBaseWidget(QStringLiteral("stock_tree_widget"), flag, parent)
 {
     createUi();
-    buildTree();
 }
 
 CStockTreeWidget::~CStockTreeWidget()
@@ -136,7 +135,7 @@ void CStockTreeWidget::createUi()
 
 void CStockTreeWidget::reload()
 {
-    buildTree();
+    requestTree();
 }
 
 void CStockTreeWidget::setFilterID(int filterId)
@@ -148,6 +147,7 @@ void CStockTreeWidget::clear()
 {
     ++m_updating;
     clearTree();
+    m_treeStale = false;
     m_customMarkets.clear();
     --m_updating;
     clearAddItem();
@@ -157,7 +157,53 @@ void CStockTreeWidget::setCustomMarkets(const QStringList& markets)
 {
     m_customMarkets = markets;
     if (m_filterId == STOCK_LIST_FILTER_CUSTOM)
-        buildTree();
+        requestTree();
+}
+
+void CStockTreeWidget::requestTree()
+{
+    m_treeStale = true;
+    if (isVisible())
+        ensureTree();
+    emit sigCreateTreeFinsh();
+}
+
+void CStockTreeWidget::ensureTree() const
+{
+    // The build is a cache fill: what the picker shows and answers does not
+    // depend on when it happens.
+    if (m_treeStale)
+        const_cast<CStockTreeWidget*>(this)->buildTree();
+}
+
+void CStockTreeWidget::showEvent(QShowEvent* event)
+{
+    ensureTree();
+    UX::CBaseWidget::showEvent(event);
+}
+
+const QMap<QString, QStandardItem*>& CStockTreeWidget::keyItemMap() const
+{
+    ensureTree();
+    return m_keyItemMap;
+}
+
+CSuppleDialogTreeItem* CStockTreeWidget::expiredContractsItem() const
+{
+    ensureTree();
+    return m_expiredItem;
+}
+
+QTreeView* CStockTreeWidget::treeView() const
+{
+    ensureTree();
+    return m_treeView;
+}
+
+QStandardItemModel* CStockTreeWidget::treeModel() const
+{
+    ensureTree();
+    return m_treeModel;
 }
 
 void CStockTreeWidget::clearTree()
@@ -169,6 +215,7 @@ void CStockTreeWidget::clearTree()
 
 void CStockTreeWidget::buildTree()
 {
+    m_treeStale = false;
     ++m_updating;
     clearTree();
     const QStringList keys = pickerMarkets(m_filterId, m_customMarkets, storeMarkets());
@@ -177,50 +224,56 @@ void CStockTreeWidget::buildTree()
     if (m_filterId != STOCK_LIST_FILTER_CUSTOM && m_filterId != STOCK_LIST_FILTER_STOCK &&
         m_filterId != STOCK_LIST_FILTER_STOCK_HK) {
         m_expiredItem = newCheckItem(kExpiredContracts, kNodeExpired);
-        m_treeModel->appendRow({m_expiredItem, newInfoItem(QStringLiteral("过期或退市合约"))});
         m_expiredItem->setToolTip(QStringLiteral("过期或退市合约"));
-        m_treeView->setFirstColumnSpanned(m_expiredItem->row(), QModelIndex(), true);
+        m_treeModel->appendRow({m_expiredItem, newInfoItem(QStringLiteral("过期或退市合约"))});
     }
+    // Spans last: each one lays out the view's rows again if rows came in
+    // since the previous one.
+    for (auto it = m_keyItemMap.cbegin(); it != m_keyItemMap.cend(); ++it) {
+        QStandardItem* node = it.value();
+        m_treeView->setFirstColumnSpanned(node->row(), QModelIndex(), true);
+        if (!pickerHasCategories(it.key()))
+            continue;
+        for (int r = 0; r < node->rowCount(); ++r)
+            m_treeView->setFirstColumnSpanned(r, node->index(), true);
+    }
+    if (m_expiredItem)
+        m_treeView->setFirstColumnSpanned(m_expiredItem->row(), QModelIndex(), true);
     --m_updating;
-    emit sigCreateTreeFinsh();
 }
 
 void CStockTreeWidget::addMarketNode(const QString& key)
 {
     CSuppleDialogTreeItem* node = newCheckItem(pickerMarketName(key), kNodeMarket);
     node->setData(key, kKeyRole);
-    m_treeModel->appendRow({node, newInfoItem(key)});
     // Captions and categories are wider than a code: their rows span the name
-    // column, and the market key shows as a tip.
+    // column (set by buildTree), and the market key shows as a tip.
     node->setToolTip(key);
-    m_treeView->setFirstColumnSpanned(node->row(), QModelIndex(), true);
+    // The node gets its rows before it joins the model: no model signal per row.
     if (pickerHasCategories(key)) {
         for (const QString& category : pickerCategories()) {
             CSuppleDialogTreeItem* child = newCheckItem(category, kNodeCategory);
             node->appendRow({child, newInfoItem(QString())});
             node->appendChild(child);
-            m_treeView->setFirstColumnSpanned(child->row(), node->index(), true);
         }
     } else {
         const std::string market = pickerStoreMarket(key).toStdString();
-        QList<QList<QStandardItem*>> rows;
         for (const auto& inst : DataCenter::getInstruments(market)) {
             if (!inst)
                 continue;
             CSuppleDialogTreeItem* child = newCheckItem(toQs(inst->code()), kNodeInstrument);
             child->setData(toQs(inst->key()), kKeyRole);
+            node->appendRow({child, newInfoItem(toQs(inst->name()))});
             node->appendChild(child);
-            rows.append({child, newInfoItem(toQs(inst->name()))});
         }
-        // One insertion per market keeps a large market cheap to build.
-        for (const auto& row : rows)
-            node->appendRow(row);
     }
+    m_treeModel->appendRow({node, newInfoItem(key)});
     m_keyItemMap.insert(key, node);
 }
 
 CSuppleDialogTreeItem* CStockTreeWidget::marketItem(const QString& key) const
 {
+    ensureTree();
     return asSuppleItem(m_keyItemMap.value(key));
 }
 
@@ -298,6 +351,7 @@ void CStockTreeWidget::clearAddItem()
 
 void CStockTreeWidget::setAllChecked(Qt::CheckState state, bool includeExpired)
 {
+    ensureTree();
     ++m_updating;
     for (QStandardItem* node : qAsConst(m_keyItemMap)) {
         if (CSuppleDialogTreeItem* item = asSuppleItem(node))
@@ -335,6 +389,7 @@ void CStockTreeWidget::setEnable(bool on)
 
 bool CStockTreeWidget::reqHistoryFutContracts() const
 {
+    ensureTree();
     return m_expiredItem && m_expiredItem->checkState() != Qt::Unchecked;
 }
 
@@ -359,6 +414,7 @@ void CStockTreeWidget::slotAddedItemChanged(QStandardItem*)
 
 void CStockTreeWidget::slotAddCurrentToList()
 {
+    ensureTree();
     addNodeToList(m_treeView->currentIndex(), false);
 }
 

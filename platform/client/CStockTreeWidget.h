@@ -11,6 +11,7 @@
 class QAction;
 class QLineEdit;
 class QModelIndex;
+class QShowEvent;
 class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
@@ -55,12 +56,15 @@ public:
     static const QString kMarketTag;         // "(市场)"
     static const QString kSectorTag;         // "(板块)"
 
-    // The flag is the framework's; the picker builds its tree either way.
+    // The flag is the framework's. The tree is built when first needed: on
+    // show, or by the first call below that reads it.
     explicit CStockTreeWidget(QWidget* parent = nullptr, bool flag = false);
     ~CStockTreeWidget() override;
 
     // Rebuilds the market tree for the current filter (checks are lost, the
-    // added list stays) and then emits sigCreateTreeFinsh().
+    // added list stays) and then emits sigCreateTreeFinsh(). While the picker
+    // is hidden the rebuild waits for the next read of the tree, so that
+    // repeated rebuilds cost one.
     void reload();
     void setFilterID(int filterId);
     int filterID() const { return m_filterId; }
@@ -94,15 +98,15 @@ public:
     bool reqHistoryFutContracts() const;
 
     // Market key -> the market's node (a CSuppleDialogTreeItem), key order.
-    const QMap<QString, QStandardItem*>& keyItemMap() const { return m_keyItemMap; }
+    const QMap<QString, QStandardItem*>& keyItemMap() const;
     // The market node of key, or null.
     CSuppleDialogTreeItem* marketItem(const QString& key) const;
-    CSuppleDialogTreeItem* expiredContractsItem() const { return m_expiredItem; }
+    CSuppleDialogTreeItem* expiredContractsItem() const;
 
     QLineEdit* codeEdit() const { return m_searchEdit; }
-    QTreeView* treeView() const { return m_treeView; }
+    QTreeView* treeView() const;
     QTreeView* addedView() const { return m_addedView; }
-    QStandardItemModel* treeModel() const { return m_treeModel; }
+    QStandardItemModel* treeModel() const;
     QStandardItemModel* addedModel() const { return m_addedModel; }
 
 signals:
@@ -117,9 +121,18 @@ private slots:
     void slotRemoveCurrentFromList();
     void slotAddTypedCode();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Q_DISABLE_COPY(CStockTreeWidget)
     void createUi();
+    // Marks the tree out of date, builds it at once when it is on screen and
+    // reports the (re)built tree.
+    void requestTree();
+    // Builds the tree if it is out of date; every read of the tree goes
+    // through here.
+    void ensureTree() const;
     void buildTree();
     void clearTree();
     void addMarketNode(const QString& key);
@@ -142,6 +155,8 @@ private:
     QStringList m_customMarkets;
     QMap<QString, QStandardItem*> m_keyItemMap;
     CSuppleDialogTreeItem* m_expiredItem = nullptr;
+    // The model does not yet hold the tree for the current filter.
+    bool m_treeStale = true;
 
     struct AddedInstrument
     {
