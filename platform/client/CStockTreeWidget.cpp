@@ -1,6 +1,7 @@
 #include "client/CStockTreeWidget.h"
 
 #include <QAction>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -69,17 +70,113 @@ QStringList storeMarkets()
 
 }  // namespace
 
+// The picker's tree model. A market node whose instruments are not built yet
+// is pending: it reports children, and a view that expands it has them built
+// (Qt's fetch-more protocol). Until then the node remembers the check state
+// its instruments would have taken.
+class CPickerTreeModel final : public QStandardItemModel
+{
+public:
+    explicit CPickerTreeModel(QObject* parent) : QStandardItemModel(0, 2, parent) {}
+
+    bool hasChildren(const QModelIndex& parent) const override
+    {
+        return pendingNode(parent) || QStandardItemModel::hasChildren(parent);
+    }
+    bool canFetchMore(const QModelIndex& parent) const override
+    {
+        return pendingNode(parent) || QStandardItemModel::canFetchMore(parent);
+    }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (CSuppleDialogTreeItem* node = pendingNode(parent))
+            fill(node);
+        else
+            QStandardItemModel::fetchMore(parent);
+    }
+
+    void addPending(QStandardItem* node) { m_pending.insert(node, Qt::Unchecked); }
+    void clearPending() { m_pending.clear(); }
+    bool isPending(QStandardItem* node) const { return m_pending.contains(node); }
+    // A check state pushed onto a pending node's instruments: they take it
+    // when built. A partly checked node pushes nothing.
+    void noteCheckState(QStandardItem* node)
+    {
+        const auto it = m_pending.find(node);
+        if (it != m_pending.end() && node->checkState() != Qt::PartiallyChecked)
+            it.value() = node->checkState();
+    }
+    void fillAll()
+    {
+        while (!m_pending.isEmpty())
+            fill(m_pending.begin().key());
+    }
+
+private:
+    CSuppleDialogTreeItem* pendingNode(const QModelIndex& index) const
+    {
+        if (m_pending.isEmpty() || !index.isValid() || index.column() != 0)
+            return nullptr;
+        QStandardItem* item = itemFromIndex(index);
+        return m_pending.contains(item) ? asSuppleItem(item) : nullptr;
+    }
+
+    void fill(QStandardItem* item)
+    {
+        const Qt::CheckState state = m_pending.take(item);
+        CSuppleDialogTreeItem* node = asSuppleItem(item);
+        const std::string market = pickerStoreMarket(node->data(kKeyRole).toString()).toStdString();
+        for (const auto& inst : DataCenter::getInstruments(market)) {
+            if (!inst)
+                continue;
+            CSuppleDialogTreeItem* child = newCheckItem(toQs(inst->code()), kNodeInstrument);
+            if (state != Qt::Unchecked)
+                child->setCheckState(state);
+            child->setData(toQs(inst->key()), kKeyRole);
+            node->appendRow({child, newInfoItem(toQs(inst->name()))});
+            node->appendChild(child);
+        }
+    }
+
+    QHash<QStandardItem*, Qt::CheckState> m_pending;
+};
+
+namespace {
+
+CPickerTreeModel* pickerModel(QStandardItemModel* model)
+{
+    return static_cast<CPickerTreeModel*>(model);
+}
+
+}  // namespace
+
 CStockTreeWidget::CStockTreeWidget(QWidget* parent, bool flag)
     : UX::CBaseWidget(QStringLiteral("stock_tree_widget"), flag, parent)
 {
-    createUi();
+    // The models hold the picker's state from the start; the views come with
+    // the controls.
+    m_treeModel = new CPickerTreeModel(this);
+    m_treeModel->setItemPrototype(new CSuppleDialogTreeItem);
+    connect(m_treeModel, &QStandardItemModel::itemChanged, this,
+            &CStockTreeWidget::slotTreeItemChanged);
+    m_addedModel = new QStandardItemModel(0, 1, this);
+    connect(m_addedModel, &QStandardItemModel::itemChanged, this,
+            &CStockTreeWidget::slotAddedItemChanged);
 }
 
 CStockTreeWidget::~CStockTreeWidget()
 {
-    // The models go with their views; nothing here may react to their items
+    // The models go with the picker; nothing here may react to their items
     // going away.
     ++m_updating;
+}
+
+void CStockTreeWidget::ensureUi() const
+{
+    // Building the controls is the bulk of a picker's cost, and a dialog
+    // holds pickers it never shows.
+    if (!m_searchEdit)
+        const_cast<CStockTreeWidget*>(this)->createUi();
 }
 
 void CStockTreeWidget::createUi()
@@ -98,12 +195,9 @@ void CStockTreeWidget::createUi()
     m_treeView->setUniformRowHeights(true);
     m_treeView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_treeModel = new QStandardItemModel(0, 2, m_treeView);
-    m_treeModel->setItemPrototype(new CSuppleDialogTreeItem);
     m_treeView->setModel(m_treeModel);
     m_treeView->setColumnWidth(0, 120);
-    connect(m_treeModel, &QStandardItemModel::itemChanged, this,
-            &CStockTreeWidget::slotTreeItemChanged);
+    applySpans();
     connect(m_treeView, &QTreeView::doubleClicked, this,
             [this](const QModelIndex& index) { addNodeToList(index, true); });
     m_treeView->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -120,10 +214,7 @@ void CStockTreeWidget::createUi()
     m_addedView->setUniformRowHeights(true);
     m_addedView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_addedView->setMaximumHeight(96);
-    m_addedModel = new QStandardItemModel(0, 1, m_addedView);
     m_addedView->setModel(m_addedModel);
-    connect(m_addedModel, &QStandardItemModel::itemChanged, this,
-            &CStockTreeWidget::slotAddedItemChanged);
     m_addedView->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_removeAction = new QAction(QStringLiteral("从列表移除"), m_addedView);
     connect(m_removeAction, &QAction::triggered, this,
@@ -131,6 +222,68 @@ void CStockTreeWidget::createUi()
     m_addedView->addAction(m_removeAction);
     layout->addWidget(m_addedView);
     updateAddedVisibility();
+    restoreTabOrder();
+}
+
+void CStockTreeWidget::restoreTabOrder()
+{
+    // New widgets join the end of their window's focus chain; built with the
+    // picker they would follow the last focusable widget before it.
+    QWidget* before = nullptr;
+    for (QWidget* w = previousInFocusChain(); w && w != this; w = w->previousInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus && !isAncestorOf(w)) {
+            before = w;
+            break;
+        }
+    }
+    if (!before || before->window() != window())
+        return;
+    QWidget::setTabOrder(before, m_searchEdit);
+    QWidget::setTabOrder(m_searchEdit, m_treeView);
+    QWidget::setTabOrder(m_treeView, m_addedView);
+}
+
+void CStockTreeWidget::setVisible(bool visible)
+{
+    if (visible)
+        ensureUi();
+    UX::CBaseWidget::setVisible(visible);
+}
+
+QSize CStockTreeWidget::sizeHint() const
+{
+    ensureUi();
+    return UX::CBaseWidget::sizeHint();
+}
+
+QSize CStockTreeWidget::minimumSizeHint() const
+{
+    ensureUi();
+    return UX::CBaseWidget::minimumSizeHint();
+}
+
+bool CStockTreeWidget::hasHeightForWidth() const
+{
+    ensureUi();
+    return UX::CBaseWidget::hasHeightForWidth();
+}
+
+int CStockTreeWidget::heightForWidth(int width) const
+{
+    ensureUi();
+    return UX::CBaseWidget::heightForWidth(width);
+}
+
+QLineEdit* CStockTreeWidget::codeEdit() const
+{
+    ensureUi();
+    return m_searchEdit;
+}
+
+QTreeView* CStockTreeWidget::addedView() const
+{
+    ensureUi();
+    return m_addedView;
 }
 
 void CStockTreeWidget::reload()
@@ -164,21 +317,30 @@ void CStockTreeWidget::requestTree()
 {
     m_treeStale = true;
     if (isVisible())
-        ensureTree();
+        ensureTreeNodes();
     emit sigCreateTreeFinsh();
+}
+
+void CStockTreeWidget::ensureTreeNodes()
+{
+    if (m_treeStale)
+        buildTree();
 }
 
 void CStockTreeWidget::ensureTree() const
 {
-    // The build is a cache fill: what the picker shows and answers does not
-    // depend on when it happens.
-    if (m_treeStale)
-        const_cast<CStockTreeWidget*>(this)->buildTree();
+    // A cache fill: what the picker shows and answers does not depend on
+    // when it happens.
+    auto* self = const_cast<CStockTreeWidget*>(this);
+    self->ensureTreeNodes();
+    ++self->m_updating;
+    pickerModel(m_treeModel)->fillAll();
+    --self->m_updating;
 }
 
 void CStockTreeWidget::showEvent(QShowEvent* event)
 {
-    ensureTree();
+    ensureTreeNodes();
     UX::CBaseWidget::showEvent(event);
 }
 
@@ -196,6 +358,7 @@ CSuppleDialogTreeItem* CStockTreeWidget::expiredContractsItem() const
 
 QTreeView* CStockTreeWidget::treeView() const
 {
+    ensureUi();
     ensureTree();
     return m_treeView;
 }
@@ -210,6 +373,7 @@ void CStockTreeWidget::clearTree()
 {
     m_keyItemMap.clear();
     m_expiredItem = nullptr;
+    pickerModel(m_treeModel)->clearPending();
     m_treeModel->removeRows(0, m_treeModel->rowCount());
 }
 
@@ -227,8 +391,16 @@ void CStockTreeWidget::buildTree()
         m_expiredItem->setToolTip(QStringLiteral("过期或退市合约"));
         m_treeModel->appendRow({m_expiredItem, newInfoItem(QStringLiteral("过期或退市合约"))});
     }
-    // Spans last: each one lays out the view's rows again if rows came in
-    // since the previous one.
+    applySpans();
+    --m_updating;
+}
+
+void CStockTreeWidget::applySpans()
+{
+    if (!m_treeView)
+        return;
+    // After the rows: a span lays out the view's rows again when rows came
+    // in since the previous span.
     for (auto it = m_keyItemMap.cbegin(); it != m_keyItemMap.cend(); ++it) {
         QStandardItem* node = it.value();
         m_treeView->setFirstColumnSpanned(node->row(), QModelIndex(), true);
@@ -239,7 +411,6 @@ void CStockTreeWidget::buildTree()
     }
     if (m_expiredItem)
         m_treeView->setFirstColumnSpanned(m_expiredItem->row(), QModelIndex(), true);
-    --m_updating;
 }
 
 void CStockTreeWidget::addMarketNode(const QString& key)
@@ -247,27 +418,18 @@ void CStockTreeWidget::addMarketNode(const QString& key)
     CSuppleDialogTreeItem* node = newCheckItem(pickerMarketName(key), kNodeMarket);
     node->setData(key, kKeyRole);
     // Captions and categories are wider than a code: their rows span the name
-    // column (set by buildTree), and the market key shows as a tip.
+    // column, and the market key shows as a tip.
     node->setToolTip(key);
-    // The node gets its rows before it joins the model: no model signal per row.
     if (pickerHasCategories(key)) {
         for (const QString& category : pickerCategories()) {
             CSuppleDialogTreeItem* child = newCheckItem(category, kNodeCategory);
             node->appendRow({child, newInfoItem(QString())});
             node->appendChild(child);
         }
-    } else {
-        const std::string market = pickerStoreMarket(key).toStdString();
-        for (const auto& inst : DataCenter::getInstruments(market)) {
-            if (!inst)
-                continue;
-            CSuppleDialogTreeItem* child = newCheckItem(toQs(inst->code()), kNodeInstrument);
-            child->setData(toQs(inst->key()), kKeyRole);
-            node->appendRow({child, newInfoItem(toQs(inst->name()))});
-            node->appendChild(child);
-        }
     }
     m_treeModel->appendRow({node, newInfoItem(key)});
+    if (!pickerHasCategories(key))
+        pickerModel(m_treeModel)->addPending(node);
     m_keyItemMap.insert(key, node);
 }
 
@@ -376,12 +538,15 @@ void CStockTreeWidget::unCheckAll()
 
 void CStockTreeWidget::clearSelection()
 {
+    if (!m_treeView)
+        return;
     m_treeView->clearSelection();
     m_addedView->clearSelection();
 }
 
 void CStockTreeWidget::setEnable(bool on)
 {
+    ensureUi();
     m_searchEdit->setEnabled(on);
     m_treeView->setEnabled(on);
     m_addedView->setEnabled(on);
@@ -400,6 +565,7 @@ void CStockTreeWidget::slotTreeItemChanged(QStandardItem* item)
     CSuppleDialogTreeItem* changed = asSuppleItem(item);
     if (!changed)
         return;
+    pickerModel(m_treeModel)->noteCheckState(changed);
     ++m_updating;
     propagateCheckState(changed);
     --m_updating;
@@ -492,6 +658,8 @@ void CStockTreeWidget::slotRemoveCurrentFromList()
 
 void CStockTreeWidget::updateAddedVisibility()
 {
+    if (!m_addedView)
+        return;
     const bool any = m_addedModel->rowCount() > 0;
     m_addedLabel->setVisible(any);
     m_addedView->setVisible(any);

@@ -56,8 +56,10 @@ public:
     static const QString kMarketTag;         // "(市场)"
     static const QString kSectorTag;         // "(板块)"
 
-    // The flag is the framework's. The tree is built when first needed: on
-    // show, or by the first call below that reads it.
+    // The flag is the framework's. The controls and the tree are built when
+    // first needed: on show, or by the first call below that reads them. A
+    // market's instruments are built when its node is first expanded or the
+    // tree is read through a call below, so every call sees the whole tree.
     explicit CStockTreeWidget(QWidget* parent = nullptr, bool flag = false);
     ~CStockTreeWidget() override;
 
@@ -103,11 +105,17 @@ public:
     CSuppleDialogTreeItem* marketItem(const QString& key) const;
     CSuppleDialogTreeItem* expiredContractsItem() const;
 
-    QLineEdit* codeEdit() const { return m_searchEdit; }
+    QLineEdit* codeEdit() const;
     QTreeView* treeView() const;
-    QTreeView* addedView() const { return m_addedView; }
+    QTreeView* addedView() const;
     QStandardItemModel* treeModel() const;
     QStandardItemModel* addedModel() const { return m_addedModel; }
+
+    void setVisible(bool visible) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 signals:
     void sigCreateTreeFinsh();
@@ -126,16 +134,26 @@ protected:
 
 private:
     Q_DISABLE_COPY(CStockTreeWidget)
+    // Builds the controls once; they are created on first show or use.
+    void ensureUi() const;
     void createUi();
+    // Puts the controls where they stand in the tab order when built with the
+    // picker.
+    void restoreTabOrder();
     // Marks the tree out of date, builds it at once when it is on screen and
     // reports the (re)built tree.
     void requestTree();
-    // Builds the tree if it is out of date; every read of the tree goes
-    // through here.
+    // Builds the tree if it is out of date, with every market's instruments;
+    // every read of the tree goes through here.
     void ensureTree() const;
+    // Builds the market nodes if the tree is out of date; the instruments
+    // wait for their node to be expanded.
+    void ensureTreeNodes();
     void buildTree();
     void clearTree();
     void addMarketNode(const QString& key);
+    // Spans the name column for the market, category and expired nodes.
+    void applySpans();
     // Double click (instruments only) and the context action: an instrument
     // joins the added list, a market or a sector becomes a data entry.
     void addNodeToList(const QModelIndex& index, bool instrumentsOnly);
