@@ -13,8 +13,10 @@ namespace {
 // byte, and load without a parse failure.
 TEST(ShippedDefaultSchemes, AreWrittenAsTheEngineWritesThem)
 {
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(
-        QStringLiteral("../../host/config/") + DM::kAdvancedSupplementDefaultSolutionFile);
+    const QString path = QFileInfo(QStringLiteral(__FILE__))
+                             .dir()
+                             .absoluteFilePath(QStringLiteral("../../host/config/") +
+                                               DM::kAdvancedSupplementDefaultSolutionFile);
     std::string text;
     ASSERT_TRUE(DM::stdReadFile(DM::qsToS(path), text)) << path.toStdString();
     DM::AdvancedSolutions schemes;
