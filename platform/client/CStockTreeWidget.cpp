@@ -90,7 +90,7 @@ void CStockTreeWidget::createUi()
     layout->setSpacing(2);
 
     m_searchEdit = new QLineEdit(this);
-    m_searchEdit->setPlaceholderText(QStringLiteral("输入代码添加品种(例如SH600000)"));
+    m_searchEdit->setPlaceholderText(QStringLiteral("代码回车添加,如SH600000"));
     connect(m_searchEdit, &QLineEdit::returnPressed, this, &CStockTreeWidget::slotAddTypedCode);
     layout->addWidget(m_searchEdit);
 
@@ -102,7 +102,7 @@ void CStockTreeWidget::createUi()
     m_treeModel = new QStandardItemModel(0, 2, m_treeView);
     m_treeModel->setItemPrototype(new CSuppleDialogTreeItem);
     m_treeView->setModel(m_treeModel);
-    m_treeView->setColumnWidth(0, 150);
+    m_treeView->setColumnWidth(0, 120);
     connect(m_treeModel, &QStandardItemModel::itemChanged, this,
             &CStockTreeWidget::slotTreeItemChanged);
     connect(m_treeView, &QTreeView::doubleClicked, this,
@@ -178,6 +178,8 @@ void CStockTreeWidget::buildTree()
         m_filterId != STOCK_LIST_FILTER_STOCK_HK) {
         m_expiredItem = newCheckItem(kExpiredContracts, kNodeExpired);
         m_treeModel->appendRow({m_expiredItem, newInfoItem(QStringLiteral("过期或退市合约"))});
+        m_expiredItem->setToolTip(QStringLiteral("过期或退市合约"));
+        m_treeView->setFirstColumnSpanned(m_expiredItem->row(), QModelIndex(), true);
     }
     --m_updating;
     emit sigCreateTreeFinsh();
@@ -188,11 +190,16 @@ void CStockTreeWidget::addMarketNode(const QString& key)
     CSuppleDialogTreeItem* node = newCheckItem(pickerMarketName(key), kNodeMarket);
     node->setData(key, kKeyRole);
     m_treeModel->appendRow({node, newInfoItem(key)});
+    // Captions and categories are wider than a code: their rows span the name
+    // column, and the market key shows as a tip.
+    node->setToolTip(key);
+    m_treeView->setFirstColumnSpanned(node->row(), QModelIndex(), true);
     if (pickerHasCategories(key)) {
         for (const QString& category : pickerCategories()) {
             CSuppleDialogTreeItem* child = newCheckItem(category, kNodeCategory);
             node->appendRow({child, newInfoItem(QString())});
             node->appendChild(child);
+            m_treeView->setFirstColumnSpanned(child->row(), node->index(), true);
         }
     } else {
         const std::string market = pickerStoreMarket(key).toStdString();
@@ -384,14 +391,27 @@ void CStockTreeWidget::addNodeToList(const QModelIndex& index, bool instrumentsO
 
 void CStockTreeWidget::slotAddTypedCode()
 {
-    const QString text = m_searchEdit->text().trimmed().remove(QLatin1Char('_'));
+    const QString text = m_searchEdit->text().trimmed();
     if (text.isEmpty())
         return;
-    const auto inst = DataCenter::getInstrument(text.toUpper().toStdString());
-    if (!inst)
-        return;
-    addItem({inst});
-    m_searchEdit->clear();
+    // "SH_600000", "sh600000", "600000" and "SF_cu2401" all find their
+    // instrument: futures codes are lower case, market codes upper case.
+    QStringList candidates;
+    const int bar = text.indexOf(QLatin1Char('_'));
+    if (bar >= 0) {
+        const QString market = text.left(bar);
+        const QString code = text.mid(bar + 1);
+        candidates << utils::kxStockKey(market.toUpper(), code)
+                   << utils::kxStockKey(market.toUpper(), code.toUpper());
+    }
+    candidates << text << text.toUpper();
+    for (const QString& key : qAsConst(candidates)) {
+        if (const auto inst = DataCenter::getInstrument(key.toStdString())) {
+            addItem({inst});
+            m_searchEdit->clear();
+            return;
+        }
+    }
 }
 
 void CStockTreeWidget::slotRemoveCurrentFromList()

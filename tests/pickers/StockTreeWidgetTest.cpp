@@ -276,17 +276,17 @@ TEST_F(StockTreeWidgetTest, UserAddsInstrumentsMarketsAndSectorsToTheList)
 
     // A typed key, with or without the underscore, in any case.
     QLineEdit* edit = picker->codeEdit();
-    for (const char* typed : {"sz_000001", "SH600000", "XX999"}) {
+    for (const char* typed : {"sz_000001", "SH600000", "sf_cu2401", " SFcu2402 ", "XX999"}) {
         edit->setText(typed);
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    EXPECT_EQ(addedCodes(), (QStringList{"SFcu2402", "SZ000001", "SH600000"}));
+    EXPECT_EQ(addedCodes(), (QStringList{"SFcu2402", "SZ000001", "SH600000", "SFcu2401"}));
     EXPECT_EQ(edit->text(), "XX999") << "an unknown key stays for the user to mend";
 
     // Removing an entry through the list's action.
     picker->addedView()->setCurrentIndex(picker->addedModel()->index(0, 0));
     picker->addedView()->actions().value(0)->trigger();
-    EXPECT_EQ(addedCodes(), (QStringList{"SZ000001", "SH600000"}));
+    EXPECT_EQ(addedCodes(), (QStringList{"SZ000001", "SH600000", "SFcu2401"}));
 
     // In a sector market a sector becomes a sector entry.
     picker->setFilterID(DM::STOCK_LIST_FILTER_CUSTOM);
