@@ -35,19 +35,19 @@ enum Tree { MAIN, SECOND, BOND, CONTRACT, MACRO, FUND };
 struct PanelCase
 {
     const char* caption;
-    bool listed;           // in the kind list (else fixed through setDataType)
-    Tree tree;             // the one tree shown
+    bool listed;  // in the kind list (else fixed through setDataType)
+    Tree tree;    // the one tree shown
     bool treeEnabled;
-    bool periodShown;      // period list (and, unless advanced, its label)
-    QStringList periods;   // items of the period list when shown
+    bool periodShown;     // period list (and, unless advanced, its label)
+    QStringList periods;  // items of the period list when shown
     bool periodEnabled;
-    bool editEnabled;      // the instrument edit
-    bool buttonsEnabled;   // select all, clear all
+    bool editEnabled;     // the instrument edit
+    bool buttonsEnabled;  // select all, clear all
     bool pickEnabled;
-    bool greyed;           // select all, clear all and pick in the grey colours
+    bool greyed;  // select all, clear all and pick in the grey colours
     bool endDateShown;
-    QStringList presets;   // captions of the shown presets; empty: left as they were
-    int capitalBoxes;      // shown boxes of each group
+    QStringList presets;  // captions of the shown presets; empty: left as they were
+    int capitalBoxes;     // shown boxes of each group
     int factorBoxes;
 };
 
@@ -58,18 +58,18 @@ class KindPanelTest : public DataCentreWidgetTest, public ::testing::WithParamIn
 QWidget* treeOf(const DM::CSupplementDataWidgetProbe& p, Tree t)
 {
     switch (t) {
-    case MAIN:
-        return p.mainTree();
-    case SECOND:
-        return p.secondTree();
-    case BOND:
-        return p.bondTree();
-    case CONTRACT:
-        return p.contractTree();
-    case MACRO:
-        return p.macroWidget();
-    case FUND:
-        return p.fundWidget();
+        case MAIN:
+            return p.mainTree();
+        case SECOND:
+            return p.secondTree();
+        case BOND:
+            return p.bondTree();
+        case CONTRACT:
+            return p.contractTree();
+        case MACRO:
+            return p.macroWidget();
+        case FUND:
+            return p.fundWidget();
     }
     return nullptr;
 }
@@ -111,10 +111,9 @@ TEST_P(KindPanelTest, ShowsItsOwnPanel)
     EXPECT_EQ(p.clearAllButton()->isEnabled(), c.buttonsEnabled);
     EXPECT_TRUE(p.selectAllButton()->isVisible());
     EXPECT_EQ(p.pickButton()->isEnabled(), c.pickEnabled);
-    const UX::CButtonColor grey(QStringLiteral("clr_btn_background_color"),
-                                QStringLiteral("clr_btn_background_color"),
-                                QStringLiteral("clr_btn_background_color"),
-                                QStringLiteral("clr_disable_color"));
+    const UX::CButtonColor grey(
+        QStringLiteral("clr_btn_background_color"), QStringLiteral("clr_btn_background_color"),
+        QStringLiteral("clr_btn_background_color"), QStringLiteral("clr_disable_color"));
     for (const UX::CPushButton* b : {static_cast<UX::CPushButton*>(p.selectAllButton()),
                                      static_cast<UX::CPushButton*>(p.clearAllButton()),
                                      static_cast<UX::CPushButton*>(p.pickButton())})
@@ -136,45 +135,175 @@ TEST_P(KindPanelTest, ShowsItsOwnPanel)
 // Kinds whose lists are downloaded whole: the main picker shows, disabled and greyed.
 PanelCase wholeList(const char* caption, bool listed = true)
 {
-    return PanelCase{caption, listed, MAIN, false, false, {}, false, false, false, false,
-                     true,    true,   kStandard, 0, 0};
+    return PanelCase{caption, listed, MAIN, false, false,     {}, false, false,
+                     false,   false,  true, true,  kStandard, 0,  0};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, KindPanelTest,
-    ::testing::Values(
-        PanelCase{"K线数据", true, MAIN, true, true, kBars, true, true, true, true, false, true,
-                  kStandard, 0, 0},
-        PanelCase{"财务数据", true, SECOND, true, false, {}, false, true, true, true, false, true,
-                  kStandard, 0, 0},
-        wholeList("除权数据"),
-        PanelCase{"分笔成交数据", true, MAIN, true, false, {}, false, true, true, true, false,
-                  false, kTicks, 0, 0},
-        wholeList("板块成份股"), wholeList("行业成份股"),
-        PanelCase{"高级数据", true, MAIN, false, true, kAdvanced, true, false, false, false,
-                  true, true, kStandard, 0, 0},
-        PanelCase{"龙虎榜数据", true, SECOND, true, false, {}, false, true, true, true, false,
-                  true, kStandard, 0, 0},
-        wholeList("过期合约列表"), wholeList("历史主力合约"), wholeList("ETF申赎清单"),
-        PanelCase{"过期合约K线", true, CONTRACT, true, true, kBars, true, true, true, true, false,
-                  true, kStandard, 0, 0},
-        PanelCase{"融资融券", true, SECOND, true, false, {}, false, true, true, true, false, true,
-                  kStandard, 0, 0},
-        wholeList("全部板块"),
-        PanelCase{"港股资金流向数据", true, SECOND, true, false, {}, false, true, true, true,
-                  false, true, kStandard, 2, 0},
-        // Kinds the host fixes by caption.
-        PanelCase{"宏观经济指标", false, MACRO, true, false, {}, false, false, true, false,
-                  false, true, kStandard, 0, 0},
-        PanelCase{"分级基金数据", false, FUND, true, false, {}, false, false, true, false, false,
-                  true, kStandard, 0, 0},
-        PanelCase{"换手率", false, SECOND, true, false, {}, false, true, true, true, false, true,
-                  {}, 0, 0},
-        PanelCase{"债券基本信息", false, BOND, true, false, {}, false, true, true, true, false,
-                  true, {}, 0, 0},
-        PanelCase{"多因子数据", false, SECOND, true, false, {}, false, true, true, true, false,
-                  true, {}, 0, 16},
-        wholeList("私募基金基础信息", false)),
+    ::testing::Values(PanelCase{"K线数据", true, MAIN, true, true, kBars, true, true, true, true,
+                                false, true, kStandard, 0, 0},
+                      PanelCase{"财务数据",
+                                true,
+                                SECOND,
+                                true,
+                                false,
+                                {},
+                                false,
+                                true,
+                                true,
+                                true,
+                                false,
+                                true,
+                                kStandard,
+                                0,
+                                0},
+                      wholeList("除权数据"),
+                      PanelCase{"分笔成交数据",
+                                true,
+                                MAIN,
+                                true,
+                                false,
+                                {},
+                                false,
+                                true,
+                                true,
+                                true,
+                                false,
+                                false,
+                                kTicks,
+                                0,
+                                0},
+                      wholeList("板块成份股"), wholeList("行业成份股"),
+                      PanelCase{"高级数据", true, MAIN, false, true, kAdvanced, true, false, false,
+                                false, true, true, kStandard, 0, 0},
+                      PanelCase{"龙虎榜数据",
+                                true,
+                                SECOND,
+                                true,
+                                false,
+                                {},
+                                false,
+                                true,
+                                true,
+                                true,
+                                false,
+                                true,
+                                kStandard,
+                                0,
+                                0},
+                      wholeList("过期合约列表"), wholeList("历史主力合约"),
+                      wholeList("ETF申赎清单"),
+                      PanelCase{"过期合约K线", true, CONTRACT, true, true, kBars, true, true, true,
+                                true, false, true, kStandard, 0, 0},
+                      PanelCase{"融资融券",
+                                true,
+                                SECOND,
+                                true,
+                                false,
+                                {},
+                                false,
+                                true,
+                                true,
+                                true,
+                                false,
+                                true,
+                                kStandard,
+                                0,
+                                0},
+                      wholeList("全部板块"),
+                      PanelCase{"港股资金流向数据",
+                                true,
+                                SECOND,
+                                true,
+                                false,
+                                {},
+                                false,
+                                true,
+                                true,
+                                true,
+                                false,
+                                true,
+                                kStandard,
+                                2,
+                                0},
+                      // Kinds the host fixes by caption.
+                      PanelCase{"宏观经济指标",
+                                false,
+                                MACRO,
+                                true,
+                                false,
+                                {},
+                                false,
+                                false,
+                                true,
+                                false,
+                                false,
+                                true,
+                                kStandard,
+                                0,
+                                0},
+                      PanelCase{"分级基金数据",
+                                false,
+                                FUND,
+                                true,
+                                false,
+                                {},
+                                false,
+                                false,
+                                true,
+                                false,
+                                false,
+                                true,
+                                kStandard,
+                                0,
+                                0},
+                      PanelCase{"换手率",
+                                false,
+                                SECOND,
+                                true,
+                                false,
+                                {},
+                                false,
+                                true,
+                                true,
+                                true,
+                                false,
+                                true,
+                                {},
+                                0,
+                                0},
+                      PanelCase{"债券基本信息",
+                                false,
+                                BOND,
+                                true,
+                                false,
+                                {},
+                                false,
+                                true,
+                                true,
+                                true,
+                                false,
+                                true,
+                                {},
+                                0,
+                                0},
+                      PanelCase{"多因子数据",
+                                false,
+                                SECOND,
+                                true,
+                                false,
+                                {},
+                                false,
+                                true,
+                                true,
+                                true,
+                                false,
+                                true,
+                                {},
+                                0,
+                                16},
+                      wholeList("私募基金基础信息", false)),
     [](const ::testing::TestParamInfo<PanelCase>& i) { return std::to_string(i.index); });
 
 TEST_F(DataCentreWidgetTest, KLineAfterAdvancedRefillsThePeriodsAndChecksAll)
