@@ -1,1 +1,0 @@
-int placeholder_client() { return 0; }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QMetaObject>
+
+#include "ux/CEventWidgetT.h"
+#include "ux/CUiResourceChangeHandler.h"
+
+namespace UX {
+
+// A check box with an id. A user toggle (mouse, keyboard, click()) delivers
+// EVENT_CHECKBOX_TOGGLED (67) with value 1 (checked) or 0 and the caption; a
+// programmatic setChecked delivers nothing.
+class CCheckBox : public CEventWidgetT<QCheckBox>, public CUiResourceChangeHandler
+{
+    Q_OBJECT
+
+public:
+    CCheckBox(int id, const QString& text, QWidget* parent = nullptr);
+    // name: the object name when not empty; text: the caption.
+    CCheckBox(int id, const QString& name, const QString& text, QWidget* parent = nullptr);
+    explicit CCheckBox(int id = 0, QWidget* parent = nullptr);
+    ~CCheckBox() override;
+
+    int id() const { return m_id; }
+    void setId(int id) { m_id = id; }
+
+    void themeChanged() override;
+
+private:
+    Q_DISABLE_COPY(CCheckBox)
+    int m_id;
+    QMetaObject::Connection m_clicked;
+};
+
+}  // namespace UX
