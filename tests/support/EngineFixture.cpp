@@ -8,6 +8,11 @@ namespace test {
 
 using Engine = DM::CAdvancedSupplementManager;
 
+bool EngineAccess::exists()
+{
+    return s_pInstance.load() != nullptr;
+}
+
 EngineAccess::Rules& EngineAccess::pendingRules(Engine* e)
 {
     return e->*(&EngineAccess::m_pendingRules);

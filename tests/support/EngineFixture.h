@@ -22,6 +22,8 @@ struct EngineAccess : DM::CAdvancedSupplementManager
 {
     using Rules = QMap<QString, DM::CAdvancedRequestParam>;
 
+    // Whether an engine exists, asked without making one.
+    static bool exists();
     static Rules& pendingRules(DM::CAdvancedSupplementManager* e);
     static DM::CAdvancedRequestParam& currentRule(DM::CAdvancedSupplementManager* e);
     static QString& runningSolution(DM::CAdvancedSupplementManager* e);
