@@ -173,20 +173,22 @@ std::vector<DemoDataSource::Item> DemoDataSource::itemsOf(const RPCHistoryDataPa
     return items;
 }
 
+DemoDataSourceSettings DemoDataSource::registerJob(Group group, const std::shared_ptr<Job>& job)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& jobs = m_jobs[group];
+    jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
+                              [](const std::weak_ptr<Job>& j) { return j.expired(); }),
+               jobs.end());
+    jobs.push_back(job);
+    return m_settings;
+}
+
 void DemoDataSource::startWalk(Group group, std::vector<Item> items, Reporter report, Failer fail,
                                std::function<void(const Item&)> onItem, const std::string& failure)
 {
     auto job = std::make_shared<Job>();
-    DemoDataSourceSettings s;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto& jobs = m_jobs[group];
-        jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
-                                  [](const std::weak_ptr<Job>& j) { return j.expired(); }),
-                   jobs.end());
-        jobs.push_back(job);
-        s = m_settings;
-    }
+    const DemoDataSourceSettings s = registerJob(group, job);
     auto self = shared_from_this();
     auto body = [self, job, items = std::move(items), report, fail, onItem, s, failure]() {
         job->bindThread();
@@ -360,12 +362,7 @@ void DemoDataSource::stopGroup(Group group)
 bool DemoDataSource::block(Group group)
 {
     auto job = std::make_shared<Job>();
-    DemoDataSourceSettings s;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_jobs[group].push_back(job);
-        s = m_settings;
-    }
+    const DemoDataSourceSettings s = registerJob(group, job);
     job->bindThread();
     const bool finished = job->sleep(s.blockingMs);
     return finished && !s.failDownloads;

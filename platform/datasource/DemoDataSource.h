@@ -120,6 +120,8 @@ private:
                    std::function<void(const Item&)> onItem, const std::string& failure = {});
     void startHistory(Group group, const RPCHistoryDataParamD& request,
                       const HistoryDataCallback& callback, bool store);
+    // Registers a running job for its group's stop call; gives the settings it runs with.
+    DemoDataSourceSettings registerJob(Group group, const std::shared_ptr<Job>& job);
     bool block(Group group);
     void stopGroup(Group group);
     void storeItem(const Item& item, const RPCHistoryDataParamD& request);
