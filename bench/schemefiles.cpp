@@ -29,7 +29,8 @@ const DM::AdvancedSolutions& largeSchemes()
         DM::AdvancedSolutions s;
         const qint64 periods[] = {0, 60000, 300000, 86400000, 86401000};
         for (int scheme = 0; scheme < 300; ++scheme) {
-            DM::AdvancedSolution& rules = s[QStringLiteral("方案%1").arg(scheme, 3, 10, QLatin1Char('0'))];
+            DM::AdvancedSolution& rules =
+                s[QStringLiteral("方案%1").arg(scheme, 3, 10, QLatin1Char('0'))];
             for (int r = 0; r < 10; ++r) {
                 DM::CAdvancedRequestParam rule;
                 rule.dataType = r < 5 ? DM::ADVANCED_DATA_KLINE : DM::ADVANCED_DATA_INNER_OUTER;
@@ -77,7 +78,8 @@ void BM_LoadSchemeFile(benchmark::State& state)
             const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
             const char* lineEnd = nl ? nl : end;
             bson_error_t error;
-            bson_t* doc = bson_new_from_json(reinterpret_cast<const uint8_t*>(p), lineEnd - p, &error);
+            bson_t* doc =
+                bson_new_from_json(reinterpret_cast<const uint8_t*>(p), lineEnd - p, &error);
             benchmark::DoNotOptimize(doc);
             bson_destroy(doc);
             p = lineEnd + 1;
@@ -99,8 +101,8 @@ BENCHMARK(BM_LoadSchemeFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Mi
 void BM_SaveSchemeFile(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const std::string path = DM::qsToS(dir.path() + QDir::separator() +
-                                       DM::kAdvancedSupplementSolutionFile);
+    const std::string path =
+        DM::qsToS(dir.path() + QDir::separator() + DM::kAdvancedSupplementSolutionFile);
     const std::string floorPath = DM::qsToS(dir.path() + QStringLiteral("/floor.txt"));
     const DM::AdvancedSolutions& schemes = largeSchemes();
     double saveS = 0;

@@ -32,16 +32,16 @@ QString CAdvancedRequestParam::getRuleText() const
 bool CAdvancedRequestParam::isValid() const
 {
     switch (dataType) {
-    case ADVANCED_DATA_KLINE:
-    case ADVANCED_DATA_TICK:
-    case ADVANCED_DATA_FINANCE:
-    case ADVANCED_DATA_SECTOR_STOCK:
-    case ADVANCED_DATA_INNER_OUTER:
-    case ADVANCED_DATA_STRUCTURED_FUND:
-        return !requestCodes.isEmpty() || !sectors.isEmpty() || !markets.isEmpty() ||
-               !marketList.isEmpty();
-    default:
-        return true;
+        case ADVANCED_DATA_KLINE:
+        case ADVANCED_DATA_TICK:
+        case ADVANCED_DATA_FINANCE:
+        case ADVANCED_DATA_SECTOR_STOCK:
+        case ADVANCED_DATA_INNER_OUTER:
+        case ADVANCED_DATA_STRUCTURED_FUND:
+            return !requestCodes.isEmpty() || !sectors.isEmpty() || !markets.isEmpty() ||
+                   !marketList.isEmpty();
+        default:
+            return true;
     }
 }
 

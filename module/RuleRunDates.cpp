@@ -21,7 +21,8 @@ std::optional<CIncrementalWriteBack> setRunDates(CAdvancedRequestParam& rule)
         long long index = static_cast<long long>(dates.size()) - days;
         if (index <= 0)
             index = 0;
-        rule.startTime = dates.empty() ? now : tradeDateToMs(dates[static_cast<std::size_t>(index)]);
+        rule.startTime =
+            dates.empty() ? now : tradeDateToMs(dates[static_cast<std::size_t>(index)]);
         rule.endTime = quoter::TimeSeq::TIME_LASTED;
         return std::nullopt;
     }

@@ -235,7 +235,7 @@ CAdvancedRequestParam readRule(const bson::BSONObj& o, const QString* today, CSt
 
 template <typename OnRule>
 int readLines(const std::string& text, const QString* today, CStartUpFlags* flags,
-               AdvancedSolutions& solutions, OnRule&& onRule)
+              AdvancedSolutions& solutions, OnRule&& onRule)
 {
     const char* p = text.data();
     const char* end = p + text.size();
@@ -277,22 +277,22 @@ bool safeGetInt(int& value, const bson::BSONObj& obj, const char* name)
 {
     const bson::BSONElement e = obj.getField(name);
     switch (e.type()) {
-    case bson::NumberDouble: {
-        const double d = e.Double();
-        // Outside this window (or NaN) the truncated value has no int.
-        if (!(d > -2147483649.0 && d < 2147483648.0))
+        case bson::NumberDouble: {
+            const double d = e.Double();
+            // Outside this window (or NaN) the truncated value has no int.
+            if (!(d > -2147483649.0 && d < 2147483648.0))
+                return false;
+            value = static_cast<int>(d);
+            return true;
+        }
+        case bson::NumberInt:
+            value = e.Int();
+            return true;
+        case bson::NumberLong:
+            value = static_cast<int>(static_cast<std::uint32_t>(e.Long()));
+            return true;
+        default:
             return false;
-        value = static_cast<int>(d);
-        return true;
-    }
-    case bson::NumberInt:
-        value = e.Int();
-        return true;
-    case bson::NumberLong:
-        value = static_cast<int>(static_cast<std::uint32_t>(e.Long()));
-        return true;
-    default:
-        return false;
     }
 }
 
@@ -300,21 +300,21 @@ bool safeGetLong(long long& value, const bson::BSONObj& obj, const char* name)
 {
     const bson::BSONElement e = obj.getField(name);
     switch (e.type()) {
-    case bson::NumberDouble: {
-        const double d = e.Double();
-        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
+        case bson::NumberDouble: {
+            const double d = e.Double();
+            if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
+                return false;
+            value = static_cast<long long>(d);
+            return true;
+        }
+        case bson::NumberInt:
+            value = e.Int();
+            return true;
+        case bson::NumberLong:
+            value = e.Long();
+            return true;
+        default:
             return false;
-        value = static_cast<long long>(d);
-        return true;
-    }
-    case bson::NumberInt:
-        value = e.Int();
-        return true;
-    case bson::NumberLong:
-        value = e.Long();
-        return true;
-    default:
-        return false;
     }
 }
 
@@ -371,9 +371,9 @@ int readSolutionsText(const std::string& text, AdvancedSolutions& solutions)
 }
 
 int readStartUpText(const std::string& text, const QDate& today,
-                     const std::function<void(CAdvancedRequestParam&)>& expand,
-                     AdvancedSolutions& solutions, CStartUpFlags& flags,
-                     QList<CAdvancedRequestParam>& queue)
+                    const std::function<void(CAdvancedRequestParam&)>& expand,
+                    AdvancedSolutions& solutions, CStartUpFlags& flags,
+                    QList<CAdvancedRequestParam>& queue)
 {
     const QString todayText = today.toString(QLatin1String(kDateFormat));
     return readLines(text, &todayText, &flags, solutions, [&](CAdvancedRequestParam& rule) {

@@ -64,7 +64,6 @@ HISTORYDATA_EXPORT int readStartUpText(const std::string& text, const QDate& tod
                                        QList<CAdvancedRequestParam>& queue);
 // False (logged with the whole text) when the text is not one object or a known member is
 // not a string; the entries read before the failure stay.
-HISTORYDATA_EXPORT bool readSettingsText(const std::string& text,
-                                         QMap<QString, QString>& settings);
+HISTORYDATA_EXPORT bool readSettingsText(const std::string& text, QMap<QString, QString>& settings);
 
 }  // namespace DM

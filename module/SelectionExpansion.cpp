@@ -2,14 +2,11 @@
 
 #include "client/DataCenter.h"
 #include "client/StockTypeCenter.h"
+#include "module/CSuppleDataDialog/SelectionWalk.h"
 #include "module/StockTypeId.h"
 #include "module/StringUtil.h"
 
 namespace DM {
-
-const QString kCategoryStock = QStringLiteral("股票");
-const QString kCategoryIndex = QStringLiteral("指数");
-const QString kCategoryFund = QStringLiteral("基金，债券，回购，权证，ETF");
 
 namespace {
 

@@ -10,7 +10,7 @@ namespace DM {
 // The category words of "SH" and "SZ" in a rule's market list.
 HISTORYDATA_EXPORT extern const QString kCategoryStock;  // "股票"
 HISTORYDATA_EXPORT extern const QString kCategoryIndex;  // "指数"
-HISTORYDATA_EXPORT extern const QString kCategoryFund;   // "基金，债券，回购，权证，ETF"
+HISTORYDATA_EXPORT extern const QString kCategoryFund;  // "基金，债券，回购，权证，ETF"
 
 // The selection expansion: adds to rule.requestCodes the codes that rule.marketList stands
 // for. An empty set is every instrument of the market; under "SH" and "SZ" the category

@@ -4,52 +4,46 @@ namespace DM {
 
 void appendUtf8(std::string& out, const QString& text)
 {
-    const ushort* p = text.utf16();
+    const ushort* p = reinterpret_cast<const ushort*>(text.constData());
     const ushort* end = p + text.size();
-    // ASCII is the common case (codes, market names): copy it without branching per byte.
+    const std::size_t start = out.size();
+    // At most three bytes per UTF-16 unit (a surrogate pair: four bytes for two units).
+    out.resize(start + 3 * static_cast<std::size_t>(text.size()));
+    char* d = &out[start];
     while (p < end) {
         const ushort c = *p;
-        if (c == 0)
-            return;
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            if (c == 0)
+                break;
+            *d++ = static_cast<char>(c);
             ++p;
-            continue;
-        }
-        if (c < 0x800) {
-            const char b[2] = {static_cast<char>(0xC0 | (c >> 6)),
-                               static_cast<char>(0x80 | (c & 0x3F))};
-            out.append(b, 2);
+        } else if (c < 0x800) {
+            *d++ = static_cast<char>(0xC0 | (c >> 6));
+            *d++ = static_cast<char>(0x80 | (c & 0x3F));
             ++p;
-            continue;
-        }
-        if (QChar::isHighSurrogate(c) && p + 1 < end && QChar::isLowSurrogate(p[1])) {
+        } else if (QChar::isHighSurrogate(c) && p + 1 < end && QChar::isLowSurrogate(p[1])) {
             const uint cp = QChar::surrogateToUcs4(c, p[1]);
-            const char b[4] = {static_cast<char>(0xF0 | (cp >> 18)),
-                               static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
-                               static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
-                               static_cast<char>(0x80 | (cp & 0x3F))};
-            out.append(b, 4);
+            *d++ = static_cast<char>(0xF0 | (cp >> 18));
+            *d++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *d++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *d++ = static_cast<char>(0x80 | (cp & 0x3F));
             p += 2;
-            continue;
-        }
-        if (QChar::isSurrogate(c)) {
-            out.push_back('?');
+        } else if (QChar::isSurrogate(c)) {
+            *d++ = '?';  // a lone surrogate, as QString::toUtf8 writes it
             ++p;
-            continue;
+        } else {
+            *d++ = static_cast<char>(0xE0 | (c >> 12));
+            *d++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *d++ = static_cast<char>(0x80 | (c & 0x3F));
+            ++p;
         }
-        const char b[3] = {static_cast<char>(0xE0 | (c >> 12)),
-                           static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                           static_cast<char>(0x80 | (c & 0x3F))};
-        out.append(b, 3);
-        ++p;
     }
+    out.resize(static_cast<std::size_t>(d - out.data()));
 }
 
 std::string qsToS(const QString& text)
 {
     std::string out;
-    out.reserve(static_cast<std::size_t>(text.size()));
     appendUtf8(out, text);
     return out;
 }

@@ -19,9 +19,9 @@ std::uint32_t readU32(const char* p)
 
 }  // namespace
 
-BSONElement::BSONElement(const detail::Buffer* owner, const std::uint8_t* doc, std::uint32_t docLen,
+BSONElement::BSONElement(std::shared_ptr<const detail::Buffer> owner, const std::uint8_t* doc,
                          std::uint32_t offset, std::uint32_t keyLen, std::uint8_t type)
-    : m_owner(owner), m_doc(doc), m_docLen(docLen), m_offset(offset), m_keyLen(keyLen), m_type(type)
+    : m_owner(std::move(owner)), m_doc(doc), m_offset(offset), m_keyLen(keyLen), m_type(type)
 {}
 
 const char* BSONElement::fieldName() const
@@ -119,7 +119,7 @@ BSONObj BSONElement::Obj() const
     if (!isABSONObj())
         wrongType(Object);
     const auto* data = reinterpret_cast<const std::uint8_t*>(value());
-    return BSONObj(m_owner ? m_owner->shared_from_this() : nullptr, data, readU32(value()));
+    return BSONObj(m_owner, data, readU32(value()));
 }
 
 std::vector<BSONElement> BSONElement::Array() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@ namespace detail {
 struct Buffer;
 }
 
-// One member of a document. An element points into the bytes of the document it came
-// from and stays valid as long as that document (or a copy of it) lives.
+// One member of a document. An element shares the bytes of the document it came from, so
+// it stays valid on its own.
 class BSONElement
 {
 public:
@@ -45,14 +46,13 @@ public:
 
 private:
     friend class BSONObj;
-    BSONElement(const detail::Buffer* owner, const std::uint8_t* doc, std::uint32_t docLen,
+    BSONElement(std::shared_ptr<const detail::Buffer> owner, const std::uint8_t* doc,
                 std::uint32_t offset, std::uint32_t keyLen, std::uint8_t type);
     [[noreturn]] void wrongType(int expected) const;
     const char* value() const;  // first byte of the value
 
-    const detail::Buffer* m_owner = nullptr;
+    std::shared_ptr<const detail::Buffer> m_owner;
     const std::uint8_t* m_doc = nullptr;
-    std::uint32_t m_docLen = 0;
     std::uint32_t m_offset = 0;  // of the type byte within the document
     std::uint32_t m_keyLen = 0;
     std::uint8_t m_type = EOO;

@@ -46,7 +46,7 @@ BSONElement BSONObj::getField(const char* name) const
     while (bson_iter_next(&it)) {
         const std::uint32_t keyLen = bson_iter_key_len(&it);
         if (keyLen == nameLen && std::memcmp(bson_iter_key(&it), name, nameLen) == 0)
-            return BSONElement(m_owner.get(), m_data, m_size, bson_iter_offset(&it), keyLen,
+            return BSONElement(m_owner, m_data, bson_iter_offset(&it), keyLen,
                                static_cast<std::uint8_t>(bson_iter_type(&it)));
     }
     return BSONElement();
@@ -59,8 +59,7 @@ std::vector<BSONElement> BSONObj::elements() const
     if (!bson_iter_init_from_data(&it, m_data, m_size))
         return out;
     while (bson_iter_next(&it))
-        out.push_back(BSONElement(m_owner.get(), m_data, m_size, bson_iter_offset(&it),
-                                  bson_iter_key_len(&it),
+        out.push_back(BSONElement(m_owner, m_data, bson_iter_offset(&it), bson_iter_key_len(&it),
                                   static_cast<std::uint8_t>(bson_iter_type(&it))));
     return out;
 }

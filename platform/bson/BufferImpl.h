@@ -8,7 +8,7 @@ namespace bson {
 namespace detail {
 
 // Owns the bytes of a built or parsed document; sub-documents share it.
-struct Buffer : std::enable_shared_from_this<Buffer>
+struct Buffer
 {
     explicit Buffer(bson_t* d) : doc(d) {}
     ~Buffer() { bson_destroy(doc); }

@@ -17,10 +17,9 @@ const QDate kToday(2024, 3, 15);
 // itself and cannot round-trip.
 bool collides(const DM::AdvancedSolutions& solutions)
 {
-    static const char* const kNames[] = {"key",        "datatype", "daterangetype", "period",
-                                         "metaid",     "starttime", "endtime",      "tableId",
-                                         "marketlist", "markets",  "secotrs",       "isdownloaded",
-                                         "date"};
+    static const char* const kNames[] = {
+        "key",     "datatype",   "daterangetype", "period",  "metaid",       "starttime", "endtime",
+        "tableId", "marketlist", "markets",       "secotrs", "isdownloaded", "date"};
     for (const auto& rules : solutions)
         for (const auto& rule : rules)
             for (const QString& market : rule.marketList.keys())

@@ -12,9 +12,9 @@ using DM::CAdvancedRequestParam;
 
 TEST(AdvancedCaptions, DataTypes)
 {
-    const char* captions[] = {"K线数据",   "分笔数据",   "财务数据",   "除权数据",
-                              "除权分红数据", "板块成分股",  "行业成分股",  "内外盘数据",
-                              "分级基金",   "龙虎榜数据", "港股资金流向统计数据", "两融数据"};
+    const char* captions[] = {
+        "K线数据",    "分笔数据",   "财务数据", "除权数据",   "除权分红数据",         "板块成分股",
+        "行业成分股", "内外盘数据", "分级基金", "龙虎榜数据", "港股资金流向统计数据", "两融数据"};
     for (int type = 0; type < 12; ++type)
         EXPECT_EQ(DM::getDataTypeName(type), QString::fromUtf8(captions[type])) << type;
     EXPECT_EQ(DM::getDataTypeName(12), QStringLiteral("未知"));
@@ -29,8 +29,8 @@ TEST(AdvancedCaptions, DateRanges)
         const char* caption;
         int days;
     };
-    const Case cases[] = {{0, "最近一天", 1},  {1, "最近三天", 3},   {2, "最近六天", 6},
-                          {3, "最近一周", 7},  {4, "最近一月", 30},  {5, "增量", -1},
+    const Case cases[] = {{0, "最近一天", 1},   {1, "最近三天", 3},   {2, "最近六天", 6},
+                          {3, "最近一周", 7},   {4, "最近一月", 30},  {5, "增量", -1},
                           {6, "全部", 1000000}, {7, "自定义时段", 0}, {8, "", 0},
                           {-1, "", 0}};
     for (const auto& c : cases) {
@@ -41,15 +41,20 @@ TEST(AdvancedCaptions, DateRanges)
 
 TEST(AdvancedCaptions, PeriodsAndFinanceTables)
 {
-    const std::pair<qint64, const char*> periods[] = {
-        {0, "分笔数据"},        {60000, "一分钟数据"},  {300000, "五分钟数据"},
-        {86400000, "日线数据"}, {86401000, "新日线数据"}, {120000, "未知"}, {-1, "未知"}};
+    const std::pair<qint64, const char*> periods[] = {{0, "分笔数据"},
+                                                      {60000, "一分钟数据"},
+                                                      {300000, "五分钟数据"},
+                                                      {86400000, "日线数据"},
+                                                      {86401000, "新日线数据"},
+                                                      {120000, "未知"},
+                                                      {-1, "未知"}};
     for (const auto& p : periods)
         EXPECT_EQ(DM::getPeriodName(p.first), QString::fromUtf8(p.second)) << p.first;
-    const std::pair<int, const char*> tables[] = {
-        {24501, "资产负债表"}, {24502, "利润表"}, {24503, "现金流量表"}, {24504, "每股指标"},
-        {24506, "股本结构"},   {24505, ""},       {24508, ""},         {24509, ""},
-        {24510, ""},           {0, ""}};
+    const std::pair<int, const char*> tables[] = {{24501, "资产负债表"}, {24502, "利润表"},
+                                                  {24503, "现金流量表"}, {24504, "每股指标"},
+                                                  {24506, "股本结构"},   {24505, ""},
+                                                  {24508, ""},           {24509, ""},
+                                                  {24510, ""},           {0, ""}};
     for (const auto& t : tables)
         EXPECT_EQ(DM::getTableIdName(t.first), QString::fromUtf8(t.second)) << t.first;
     EXPECT_EQ(DM::kRuleTextSeparator, QStringLiteral("|"));
@@ -118,12 +123,23 @@ TEST(AdvancedRequestParam, ValidityByTypeAndContainer)
     auto filled = [](int type, Fill fill) {
         CAdvancedRequestParam r = rule(type);
         switch (fill) {
-        case None: break;
-        case RequestCodes: r.requestCodes[QStringLiteral("SH")].insert(QStringLiteral("600000")); break;
-        case Sectors: r.sectors << QStringLiteral("银行"); break;
-        case Markets: r.markets << QStringLiteral("SH"); break;
-        case MarketList: r.marketList[QStringLiteral("SH")].insert(QStringLiteral("股票")); break;
-        case EmptyMarketSet: r.marketList[QStringLiteral("IF")]; break;
+            case None:
+                break;
+            case RequestCodes:
+                r.requestCodes[QStringLiteral("SH")].insert(QStringLiteral("600000"));
+                break;
+            case Sectors:
+                r.sectors << QStringLiteral("银行");
+                break;
+            case Markets:
+                r.markets << QStringLiteral("SH");
+                break;
+            case MarketList:
+                r.marketList[QStringLiteral("SH")].insert(QStringLiteral("股票"));
+                break;
+            case EmptyMarketSet:
+                r.marketList[QStringLiteral("IF")];
+                break;
         }
         return r.isValid();
     };

@@ -34,8 +34,8 @@ TEST(RuleRunDates, PresetRangesStartAtTheirNthLastTradingDate)
         int range;
         qint64 startDate;
     };
-    const Case cases[] = {{0, 20240314}, {1, 20240312}, {2, 20240307}, {3, 20240306},
-                          {4, 20240301}, {6, 20240301}};
+    const Case cases[] = {{0, 20240314}, {1, 20240312}, {2, 20240307},
+                          {3, 20240306}, {4, 20240301}, {6, 20240301}};
     for (const auto& c : cases) {
         CAdvancedRequestParam r = withRange(c.range);
         EXPECT_FALSE(DM::setRunDates(r).has_value());

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 
+#include "client/SHMStockListCache.h"
 #include "client/StdFile.h"
 #include "module/CAdvancedSupplementManager.h"
+#include "module/MDLog.h"
 #include "module/SchemeFiles.h"
 #include "module/StringUtil.h"
 #include "tests/support/LogCapture.h"
@@ -35,7 +37,10 @@ qint64 at(int y, int m, int d, int h, int min)
 class SchemeEngineFiles : public ::testing::Test
 {
 protected:
-    QString path(const QString& name) const { return m_dirs.configDir() + QDir::separator() + name; }
+    QString path(const QString& name) const
+    {
+        return m_dirs.configDir() + QDir::separator() + name;
+    }
 
     void write(const QString& name, std::string text)
     {
@@ -53,8 +58,8 @@ protected:
 
     test::ScopedConfigDirs m_dirs;
     test::ScopedClock m_clock{at(2024, 3, 15, 10, 0)};
-    test::ScopedInstruments m_instruments{{test::instrument("SH", "600000", 100003),
-                                           test::instrument("SH", "000001", 100005)}};
+    test::ScopedInstruments m_instruments{
+        {test::instrument("SH", "600000", 100003), test::instrument("SH", "000001", 100005)}};
 };
 
 const std::string kScheme = "{ \"name\" : \"mine\", \"datas\" : [] }";
@@ -114,7 +119,8 @@ TEST_F(SchemeEngineFiles, SaveDataWritesAllThreeFiles)
     write(DM::kAdvancedSupplementSolutionTimeDownloadFile, "{ \"time\" : \"09:30\" }");
     engine.m_timeDownloadSettings.clear();
     engine.saveData();
-    EXPECT_EQ(contents(DM::kAdvancedSupplementSolutionTimeDownloadFile), "{ \"time\" : \"09:30\" }");
+    EXPECT_EQ(contents(DM::kAdvancedSupplementSolutionTimeDownloadFile),
+              "{ \"time\" : \"09:30\" }");
     engine.m_timeDownloadSettings[QStringLiteral("timeDownload")] = QStringLiteral("1");
     engine.saveData();
     EXPECT_EQ(contents(DM::kAdvancedSupplementSolutionTimeDownloadFile),
@@ -151,7 +157,10 @@ TEST_F(SchemeEngineFiles, SettingsFileCases)
         {"{ \"time\" : \"09:30\" }", {{"time", "09:30"}}, 0},
         {"{ \"timeDownload\" : \"1\", \"time\" : \"15:05\", \"autoClosing\" : \"0\", "
          "\"solutionName\" : \"默认方案\" }",
-         {{"timeDownload", "1"}, {"time", "15:05"}, {"autoClosing", "0"}, {"solutionName", "默认方案"}},
+         {{"timeDownload", "1"},
+          {"time", "15:05"},
+          {"autoClosing", "0"},
+          {"solutionName", "默认方案"}},
          0},
     };
     for (const auto& c : cases) {
@@ -170,9 +179,9 @@ TEST_F(SchemeEngineFiles, ParseFailuresAreLoggedOncePerLine)
     test::LogCapture log;
     Engine engine;
     EXPECT_EQ(engine.m_solutions.keys(), (QList<QString>{"a", "c"}));
-    EXPECT_EQ(log.messages(DM::kLogError),
-              std::vector<std::string>{
-                  "[CAdvancedSupplementManager] parser json error, param:not json"});
+    EXPECT_EQ(
+        log.messages(DM::kLogError),
+        std::vector<std::string>{"[CAdvancedSupplementManager] parser json error, param:not json"});
 }
 
 TEST_F(SchemeEngineFiles, StartUpFlagsAcrossDates)
@@ -240,7 +249,8 @@ TEST_F(SchemeEngineFiles, RulePreparationLeavesTheStoredSchemeAlone)
 
     CAdvancedRequestParam copy = stored;
     const auto back = engine.readyCodeAndTime(copy);
-    EXPECT_EQ(copy.requestCodes, (QMap<QString, QSet<QString>>{{"SH", {QStringLiteral("000001")}}}));
+    EXPECT_EQ(copy.requestCodes,
+              (QMap<QString, QSet<QString>>{{"SH", {QStringLiteral("000001")}}}));
     EXPECT_EQ(copy.startTime, DM::tradeDateToMs(20240313));
     ASSERT_TRUE(back.has_value());
     // Nothing is stored until the run applies the write-back on success.

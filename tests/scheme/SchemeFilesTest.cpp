@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "module/MDLog.h"
 #include "module/SchemeFiles.h"
 #include "tests/support/LogCapture.h"
 
@@ -166,8 +167,8 @@ TEST(SchemeFilesRead, SkipsABadLineWithOneErrorEach)
 {
     test::LogCapture log;
     const std::string bad = "{ \"name\" : \"two\", \"datas\" : [ ";
-    const std::string text = line("one", "") + "\n" + bad + "\n" + line("three", "") +
-                             "\nnot json\n" + line("four", "");
+    const std::string text =
+        line("one", "") + "\n" + bad + "\n" + line("three", "") + "\nnot json\n" + line("four", "");
     const AdvancedSolutions s = read(text);
     EXPECT_EQ(s.keys(), (QList<QString>{"four", "one", "three"}));
     EXPECT_EQ(log.messages(DM::kLogError),
@@ -265,10 +266,11 @@ TEST(SchemeFilesRead, GettersAcceptNumbersAndLeaveOthersAlone)
 
 TEST(SchemeFilesRead, StoresRulesUnderTheirComputedKey)
 {
-    const AdvancedSolutions s = read(line(
-        "s", "{ \"key\" : \"hand edited\", \"datatype\" : 0, \"daterangetype\" : 6, "
-             "\"metaid\" : 1 }, " +
-                 ruleObject(", \"metaid\" : 2, \"marketlist\" : [ \"SH\" ]")));
+    const AdvancedSolutions s =
+        read(line("s",
+                  "{ \"key\" : \"hand edited\", \"datatype\" : 0, \"daterangetype\" : 6, "
+                  "\"metaid\" : 1 }, " +
+                      ruleObject(", \"metaid\" : 2, \"marketlist\" : [ \"SH\" ]")));
     ASSERT_EQ(s["s"].keys(), QList<QString>{"K线数据(日线数据)"});
     const CAdvancedRequestParam r = s["s"].first();
     EXPECT_EQ(r.metaId, 2);  // the later rule of the same key replaces the earlier
@@ -278,15 +280,15 @@ TEST(SchemeFilesRead, StoresRulesUnderTheirComputedKey)
 
 TEST(SchemeFilesRead, MarketListReadsEachNamedMember)
 {
-    const AdvancedSolutions s = read(line(
-        "s", ruleObject(", \"SH\" : [ \"股票\", \"600000\" ], \"IF\" : \"x\", \"SZ\" : [], "
-                        "\"marketlist\" : [ \"SH\", \"IF\", \"SZ\", \"SH\" ], "
-                        "\"markets\" : \"no\", \"secotrs\" : [ \"b\", \"a\" ]")));
+    const AdvancedSolutions s = read(
+        line("s", ruleObject(", \"SH\" : [ \"股票\", \"600000\" ], \"IF\" : \"x\", \"SZ\" : [], "
+                             "\"marketlist\" : [ \"SH\", \"IF\", \"SZ\", \"SH\" ], "
+                             "\"markets\" : \"no\", \"secotrs\" : [ \"b\", \"a\" ]")));
     const CAdvancedRequestParam r = s["s"].first();
-    EXPECT_EQ(r.marketList, (QMap<QString, QSet<QString>>{
-                                {"SH", {QStringLiteral("股票"), QStringLiteral("600000")}},
-                                {"IF", {}},
-                                {"SZ", {}}}));
+    EXPECT_EQ(
+        r.marketList,
+        (QMap<QString, QSet<QString>>{
+            {"SH", {QStringLiteral("股票"), QStringLiteral("600000")}}, {"IF", {}}, {"SZ", {}}}));
     EXPECT_TRUE(r.markets.isEmpty());
     EXPECT_EQ(r.sectors, (QList<QString>{"b", "a"}));
 }
@@ -349,7 +351,8 @@ TEST(StartUpFile, OneFlagPerDataTypeTheLastRuleWins)
 {
     StartUp s;
     s.read(line("a", startUpRule(0, ", \"isdownloaded\" : true, \"date\" : \"2024-03-15\"")) +
-           "\n" + line("b", startUpRule(0, ", \"isdownloaded\" : true, \"date\" : \"2024-03-01\"")));
+           "\n" +
+           line("b", startUpRule(0, ", \"isdownloaded\" : true, \"date\" : \"2024-03-01\"")));
     EXPECT_EQ(s.flags.downloaded, (QMap<int, bool>{{0, false}}));
 }
 
@@ -358,7 +361,8 @@ TEST(StartUpFile, QueuesEveryRuleInFileOrderWithItsCodes)
     StartUp s;
     s.read(line("b", startUpRule(9, "") + ", " + startUpRule(0, "") + ", " +
                          startUpRule(9, ", \"metaid\" : 7")) +
-           "\n" + line("a", startUpRule(3, ", \"isdownloaded\" : true, \"date\" : \"2024-03-15\"")));
+           "\n" +
+           line("a", startUpRule(3, ", \"isdownloaded\" : true, \"date\" : \"2024-03-15\"")));
     ASSERT_EQ(s.queue.size(), 4);
     EXPECT_EQ(s.queue[0].dataType, 9);
     EXPECT_EQ(s.queue[1].dataType, 0);
@@ -419,8 +423,9 @@ TEST(SettingsFile, WritesStringMembersInNameOrder)
                                           {"solutionName", "默认方案"},
                                           {"autoClosing", "0"}};
     const std::string text = DM::writeSettingsText(settings);
-    EXPECT_EQ(text, "{ \"autoClosing\" : \"0\", \"solutionName\" : \"默认方案\", "
-                    "\"time\" : \"15:05\", \"timeDownload\" : \"1\" }");
+    EXPECT_EQ(text,
+              "{ \"autoClosing\" : \"0\", \"solutionName\" : \"默认方案\", "
+              "\"time\" : \"15:05\", \"timeDownload\" : \"1\" }");
     QMap<QString, QString> back;
     EXPECT_TRUE(DM::readSettingsText(text, back));
     EXPECT_EQ(back, settings);

@@ -34,8 +34,7 @@ protected:
               test::instrument("IF", "IF2403", 0),
               test::instrument("IF", "IF2406", 0),
           })
-    {
-    }
+    {}
 
     static Codes expand(const Codes& marketList, const Codes& before = {})
     {
@@ -66,7 +65,7 @@ TEST_F(SelectionExpansion, CategoriesStandForTheirTypes)
         {{{"SZ", set({"股票", "指数"})}}, {{"SZ", set({"000002", "399001"})}}},
         {{{"IF", {}}}, {{"IF", set({"IF2403", "IF2406"})}}},
         {{{"SF", set({"股票"})}}, {{"SF", set({"股票"})}}},  // a word elsewhere is a code
-        {{{"HK", {}}}, {}},                                   // nothing in the store
+        {{{"HK", {}}}, {}},                                  // nothing in the store
         {{{"SH", set({"指数"})}, {"SZ", set({"股票"})}, {"IF", set({"IF2403"})}},
          {{"SH", set({"000001"})}, {"SZ", set({"000002"})}, {"IF", set({"IF2403"})}}},
     };
