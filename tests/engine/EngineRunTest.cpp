@@ -14,7 +14,7 @@ using test::SupplementMsg;
 
 const char kHistory[] = "getHistoryDataAsync2";
 
-class SchemeEngineRun : public test::EngineFixture
+class SchemeEngineRunAsync : public test::EngineFixture
 {
 protected:
     // Progress messages of callback reports and service messages, without the worker's
@@ -58,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(SchemeEngineRun, RulesRunInKeyOrderAndEachEndsOnItsLastReport)
+TEST_F(SchemeEngineRunAsync, RulesRunInKeyOrderAndEachEndsOnItsLastReport)
 {
     // Added tick, K-line, inner-outer; keys order K (U+004B), 内 (U+5185), 分 (U+5206).
     addScheme("s", {withMeta(rule(DM::ADVANCED_DATA_TICK, 0), 3000),
@@ -101,7 +101,7 @@ TEST_F(SchemeEngineRun, RulesRunInKeyOrderAndEachEndsOnItsLastReport)
     EXPECT_TRUE(engine()->isStarted()) << "the widget owns the busy flag";
 }
 
-TEST_F(SchemeEngineRun, TheFinishedMessageFollowsTheEndOfTheRun)
+TEST_F(SchemeEngineRunAsync, TheFinishedMessageFollowsTheEndOfTheRun)
 {
     addScheme("s", {rule(DM::ADVANCED_DATA_KLINE)});
     auto* e = engine();
@@ -130,7 +130,7 @@ TEST_F(SchemeEngineRun, TheFinishedMessageFollowsTheEndOfTheRun)
     ASSERT_TRUE(waitUntil([&] { return finished() == 2; }));
 }
 
-TEST_F(SchemeEngineRun, ACallbackFailureStopsTheRunOnce)
+TEST_F(SchemeEngineRunAsync, ACallbackFailureStopsTheRunOnce)
 {
     addScheme("s", {rule(DM::ADVANCED_DATA_KLINE), rule(DM::ADVANCED_DATA_TICK, 0)});
     engine()->supplementSolution("s");
@@ -146,7 +146,7 @@ TEST_F(SchemeEngineRun, ACallbackFailureStopsTheRunOnce)
     EXPECT_EQ(finished(), 0);
 }
 
-TEST_F(SchemeEngineRun, ServiceProgressMessages)
+TEST_F(SchemeEngineRunAsync, ServiceProgressMessages)
 {
     struct Case
     {
@@ -198,7 +198,7 @@ TEST_F(SchemeEngineRun, ServiceProgressMessages)
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(SchemeEngineRun, ConnectionDropsAreReportedOncePerDataType)
+TEST_F(SchemeEngineRunAsync, ConnectionDropsAreReportedOncePerDataType)
 {
     const QString dropped = QStringLiteral("网络断开,请稍后重试");
     auto* e = engine();
@@ -227,7 +227,7 @@ TEST_F(SchemeEngineRun, ConnectionDropsAreReportedOncePerDataType)
     EXPECT_EQ(errors().size(), 2u);
 }
 
-TEST_F(SchemeEngineRun, BlockingTypesMakeTheirOwnReportAndWaitForTheService)
+TEST_F(SchemeEngineRunAsync, BlockingTypesMakeTheirOwnReportAndWaitForTheService)
 {
     struct Case
     {
@@ -278,7 +278,7 @@ TEST_F(SchemeEngineRun, BlockingTypesMakeTheirOwnReportAndWaitForTheService)
     }
 }
 
-TEST_F(SchemeEngineRun, AFailedBlockingCallStopsTheRun)
+TEST_F(SchemeEngineRunAsync, AFailedBlockingCallStopsTheRun)
 {
     m_ds->setBlockingResult(false);
     addScheme("s", {rule(DM::ADVANCED_DATA_DIVIDEND)});
@@ -289,7 +289,7 @@ TEST_F(SchemeEngineRun, AFailedBlockingCallStopsTheRun)
     EXPECT_FALSE(EngineAccess::supplementing(engine()));
 }
 
-TEST_F(SchemeEngineRun, TheRequestOfEveryDataType)
+TEST_F(SchemeEngineRunAsync, TheRequestOfEveryDataType)
 {
     struct Case
     {
@@ -351,7 +351,7 @@ TEST_F(SchemeEngineRun, TheRequestOfEveryDataType)
     EXPECT_TRUE(m_ds->calls(kHistory)[0].request.incremental);
 }
 
-TEST_F(SchemeEngineRun, StopCallsTheStopOfTheCurrentTypeOnlyWhileRunning)
+TEST_F(SchemeEngineRunAsync, StopCallsTheStopOfTheCurrentTypeOnlyWhileRunning)
 {
     struct Case
     {
@@ -398,7 +398,7 @@ TEST_F(SchemeEngineRun, StopCallsTheStopOfTheCurrentTypeOnlyWhileRunning)
     }
 }
 
-TEST_F(SchemeEngineRun, RefusalsLeaveARunningSchemeAlone)
+TEST_F(SchemeEngineRunAsync, RefusalsLeaveARunningSchemeAlone)
 {
     auto* e = engine();
     e->supplementSolution("none");
@@ -418,7 +418,7 @@ TEST_F(SchemeEngineRun, RefusalsLeaveARunningSchemeAlone)
     waitForHistory(2);
 }
 
-TEST_F(SchemeEngineRun, ASecondStartWhileARuleIsInFlightStartsNoSecondWorker)
+TEST_F(SchemeEngineRunAsync, ASecondStartWhileARuleIsInFlightStartsNoSecondWorker)
 {
     addScheme("a", {withMeta(rule(DM::ADVANCED_DATA_KLINE), 3001),
                     withMeta(rule(DM::ADVANCED_DATA_TICK, 0), 3000)});
@@ -442,7 +442,7 @@ TEST_F(SchemeEngineRun, ASecondStartWhileARuleIsInFlightStartsNoSecondWorker)
     EXPECT_EQ(m_ds->count(kHistory), 2);
 }
 
-TEST_F(SchemeEngineRun, WithoutADownloaderTheRunStops)
+TEST_F(SchemeEngineRunAsync, WithoutADownloaderTheRunStops)
 {
     m_ds->setDownloaderAvailable(false);
     addScheme("s", {rule(DM::ADVANCED_DATA_KLINE), rule(DM::ADVANCED_DATA_TICK, 0)});
@@ -454,7 +454,7 @@ TEST_F(SchemeEngineRun, WithoutADownloaderTheRunStops)
     EXPECT_EQ(m_ds->count(kHistory), 0);
 }
 
-TEST_F(SchemeEngineRun, IncrementalTimesAreStoredOnlyWhenTheRuleSucceeds)
+TEST_F(SchemeEngineRunAsync, IncrementalTimesAreStoredOnlyWhenTheRuleSucceeds)
 {
     const qint64 oldEnd = DM::tradeDateToMs(20240312);
     CAdvancedRequestParam inc = rule(DM::ADVANCED_DATA_KLINE, 86400000, DM::DATE_RANGE_INCREMENTAL);
@@ -505,7 +505,7 @@ TEST_F(SchemeEngineRun, IncrementalTimesAreStoredOnlyWhenTheRuleSucceeds)
     }
 }
 
-TEST_F(SchemeEngineRun, TheWriteBackNamesTheSchemeTheRuleWasStartedFor)
+TEST_F(SchemeEngineRunAsync, TheWriteBackNamesTheSchemeTheRuleWasStartedFor)
 {
     const qint64 oldEnd = DM::tradeDateToMs(20240312);
     CAdvancedRequestParam inc = rule(DM::ADVANCED_DATA_KLINE, 86400000, DM::DATE_RANGE_INCREMENTAL);
@@ -523,7 +523,7 @@ TEST_F(SchemeEngineRun, TheWriteBackNamesTheSchemeTheRuleWasStartedFor)
     EXPECT_EQ(e->m_solutions["b"].first().endTime, oldEnd) << "b's rule has not run yet";
 }
 
-TEST_F(SchemeEngineRun, ReportsOfAStoppedRuleAreDropped)
+TEST_F(SchemeEngineRunAsync, ReportsOfAStoppedRuleAreDropped)
 {
     addScheme("s", {rule(DM::ADVANCED_DATA_KLINE), rule(DM::ADVANCED_DATA_TICK, 0)});
     auto* e = engine();

@@ -19,7 +19,7 @@ using test::EngineAccess;
 
 const char kHistory[] = "getHistoryDataAsync2";
 
-class SchemeEngineStartUp : public test::EngineFixture
+class SchemeEngineStartUpAsync : public test::EngineFixture
 {
 protected:
     int finished() const
@@ -42,7 +42,7 @@ protected:
     test::ScopedClock m_clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0)).toMSecsSinceEpoch()};
 };
 
-TEST_F(SchemeEngineStartUp, SkipsTypesDoneTodayAndEndsWithoutAFinishedMessage)
+TEST_F(SchemeEngineStartUpAsync, SkipsTypesDoneTodayAndEndsWithoutAFinishedMessage)
 {
     auto* e = engine();
     queue({rule(DM::ADVANCED_DATA_LONGHUBANG), rule(DM::ADVANCED_DATA_KLINE)});
@@ -60,7 +60,7 @@ TEST_F(SchemeEngineStartUp, SkipsTypesDoneTodayAndEndsWithoutAFinishedMessage)
     EXPECT_FALSE(e->isStarted());
 }
 
-TEST_F(SchemeEngineStartUp, AQueueOfRulesDoneTodayEndsAtOnceAndQuietly)
+TEST_F(SchemeEngineStartUpAsync, AQueueOfRulesDoneTodayEndsAtOnceAndQuietly)
 {
     auto* e = engine();
     queue({rule(DM::ADVANCED_DATA_KLINE), rule(DM::ADVANCED_DATA_KLINE, 60000)});
@@ -72,7 +72,7 @@ TEST_F(SchemeEngineStartUp, AQueueOfRulesDoneTodayEndsAtOnceAndQuietly)
     EXPECT_EQ(downloads(), 0);
 }
 
-TEST_F(SchemeEngineStartUp, RunsTheStartUpFileWithItsCodesExpanded)
+TEST_F(SchemeEngineStartUpAsync, RunsTheStartUpFileWithItsCodesExpanded)
 {
     std::string text =
         R"({ "name" : "默认方案", "datas" : [ { "datatype" : 0, "daterangetype" : 6, )"
@@ -87,7 +87,7 @@ TEST_F(SchemeEngineStartUp, RunsTheStartUpFileWithItsCodesExpanded)
     EXPECT_EQ(request.codes[0].size(), 2u);
 }
 
-TEST_F(SchemeEngineStartUp, ASchemeStartedDuringTheStartUpRunFollowsIt)
+TEST_F(SchemeEngineStartUpAsync, ASchemeStartedDuringTheStartUpRunFollowsIt)
 {
     auto* e = engine();
     queue({withMeta(rule(DM::ADVANCED_DATA_KLINE), 3001)});
@@ -105,7 +105,7 @@ TEST_F(SchemeEngineStartUp, ASchemeStartedDuringTheStartUpRunFollowsIt)
     ASSERT_TRUE(waitUntil([&] { return finished() == 1; }));
 }
 
-TEST_F(SchemeEngineStartUp, AStartUpRunAskedForDuringASchemeRunWaitsForItsRule)
+TEST_F(SchemeEngineStartUpAsync, AStartUpRunAskedForDuringASchemeRunWaitsForItsRule)
 {
     auto* e = engine();
     addScheme("s", {withMeta(rule(DM::ADVANCED_DATA_KLINE), 3001),
@@ -128,7 +128,7 @@ TEST_F(SchemeEngineStartUp, AStartUpRunAskedForDuringASchemeRunWaitsForItsRule)
     ASSERT_TRUE(waitUntil([&] { return finished() == 1; }));
 }
 
-TEST_F(SchemeEngineStartUp, StopEndsTheStartUpRun)
+TEST_F(SchemeEngineStartUpAsync, StopEndsTheStartUpRun)
 {
     auto* e = engine();
     queue({rule(DM::ADVANCED_DATA_KLINE), rule(DM::ADVANCED_DATA_TICK, 0)});
@@ -143,7 +143,7 @@ TEST_F(SchemeEngineStartUp, StopEndsTheStartUpRun)
     EXPECT_EQ(m_ds->count(kHistory), 1);
 }
 
-TEST_F(SchemeEngineStartUp, StartUpProgressChecksTheLocalStore)
+TEST_F(SchemeEngineStartUpAsync, StartUpProgressChecksTheLocalStore)
 {
     auto* e = engine();
     const qint64 start = DM::tradeDateToMs(20240313);
@@ -184,7 +184,7 @@ TEST_F(SchemeEngineStartUp, StartUpProgressChecksTheLocalStore)
     EXPECT_FALSE(EngineAccess::downloadedToday(e).contains(DM::ADVANCED_DATA_LIANGRONG));
 }
 
-TEST_F(SchemeEngineStartUp, TheCountingProgressOperationsMoveToTheNextRule)
+TEST_F(SchemeEngineStartUpAsync, TheCountingProgressOperationsMoveToTheNextRule)
 {
     auto* e = engine();
     addScheme("s", {rule(DM::ADVANCED_DATA_SECTOR_STOCK), rule(DM::ADVANCED_DATA_TICK, 0)});
