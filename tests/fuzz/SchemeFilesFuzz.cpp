@@ -80,7 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(DM::readStartUpText(written, kToday, nullptr, back, backFlags, backQueue) == 0,
                 "start-up: written text fails");
         require(withoutCodes(back) == withoutCodes(startUp), "start-up: values differ");
-        require(backFlags.downloaded == flags.downloaded, "start-up: flags differ");
+        // A flag whose rules all failed to parse is not written again.
+        QMap<int, bool> kept;
+        for (const auto& rules : startUp)
+            for (const auto& rule : rules)
+                kept[rule.dataType] = flags.downloaded.value(rule.dataType);
+        require(backFlags.downloaded == kept, "start-up: flags differ");
     }
 
     QMap<QString, QString> settings;

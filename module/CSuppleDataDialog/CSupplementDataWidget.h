@@ -1,0 +1,216 @@
+#pragma once
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVector>
+#include <array>
+#include <boost/function.hpp>
+#include <boost/thread/recursive_mutex.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "datasource/HistoryDataDownloader.h"
+#include "module/CStructuredFund.h"
+#include "module/HistoryDataExport.h"
+#include "module/SuppleMentField.h"
+#include "ux/CBaseWidget.h"
+
+class QStandardItem;
+class QStandardItemModel;
+
+namespace bson {
+class BSONObj;
+}
+
+namespace UX {
+class CCheckBox;
+class CComboBox;
+class CLineEdit;
+class CMediumNormalButton;
+class CProgressBar;
+class CRadioButton;
+class CSimpleTextWidget;
+class CSoftCalendarLineEdit;
+}  // namespace UX
+
+namespace DM {
+
+class CMacroTreeView;
+class CStockTreeWidget;
+class CSuppleTreeView;
+
+// The data-centre panel: every control of the download of one data kind at a time. Its
+// implementation is spread over files named by concern beside this header (layout, kinds,
+// ranges, trees, selection, run, progress, events).
+class HISTORYDATA_EXPORT CSupplementDataWidget : public UX::CBaseWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(CSupplementDataWidget)
+    friend struct CSupplementDataWidgetProbe;  // tests read the controls through it
+
+public:
+    explicit CSupplementDataWidget(QWidget* parent = nullptr);
+    ~CSupplementDataWidget() override;
+
+    void createUi();
+    // true: idle (controls usable); false: running.
+    void enable(bool on);
+
+    QString getDateRange();
+    void setDataType(const QString& caption);
+    void setDataTypeEnabled(bool on);
+    void setDataTypeShow(const QString& caption);
+
+    void createTree();
+
+    void onReceiveMsg(int code, std::string text);
+    void handleSuppleData(bson::BSONObj obj);
+    qint64 getMarketsLatestTradingDay(QVector<QString> markets);
+    bool checkStockValid();
+    bool buildParam4SectorStock();
+    void suppleBondDataProgress(int a, int b, std::string text);
+
+    void createDataRangeMap();
+    bool setRangeDatetime(long long& start, long long& end);
+    bool checkDate(QString text);
+    void adjustDateTime(const QString& text, QString& result);
+
+    bool iAmAlive() const;
+
+    bool isDownloading() const { return m_downloading; }
+
+    // The live data-centre widgets; late data-source callbacks look their widget up here.
+    // Both live on the heap for the whole process, so a callback at exit finds them intact.
+    static QSet<const CSupplementDataWidget*>& s_aliveWidgets;
+    static boost::recursive_mutex& s_mutex;
+
+signals:
+    void sigUpdateProgress(int total, int done, QString key, QString curCode);
+    void sigDeleverEvent(int nEventID, int nSenderID, int nIntParam, QString qsParam, void* pParam);
+    void sigUpdateSuppleBtnAndState();
+
+public slots:
+    void slotDataTypeChange(int index);
+    void slotDataRangeChange(int index);
+    void slotUpdateProgress(int total, int done, QString key, QString curCode);
+    void slotRadioToggled(bool checked);
+    void slotSelectItems(QVector<QString> items);
+    void slotItemChange(QStandardItem* pItem);
+    void slotSelectIndexItem(QString code);
+    void slotloadDataFinish(bool ok);
+    void sloturlChanged(QUrl url);
+    void slotUpdateSuppleBtnAndState();
+
+protected:
+    void customEvent(QEvent* event) override;
+    bool handleEvent(int event, int sender, int value, QString text, void* data) override;
+
+    // Download run.
+    void onRunSuppleData();
+    bool checkDownloading(ESuppleMentField kind);
+    void dataDownload(ESuppleMentField kind);
+    void downloadData(ESuppleMentField kind);
+    int stopSupleData(ESuppleMentField kind);
+    bool buildParam4KLineData();
+    bool buildParam4FinanceData();
+    bool buildParam4FundData();
+    bool buildParam4HSgtCapital();
+    bool buildParam4LonghubangAndLiangRongTrade();
+    bool buildParam4OutDateKLine();
+    bool buildParam4SpecialData();
+    bool buildParam4FactorData();
+
+    // Progress reporters; they run on the data-source library's threads.
+    void transferSuppleDataCallBack(int a, int b, std::string text, std::string key,
+                                    boost::function<void(int, int, QString, QString)> target);
+    void suppleProgress(int a, int b, QString key, QString text);
+    void suppleSectorProgress(int a, int b, std::string text, std::string extra);
+    void suppleFinanceDataProgress(int a, int b, std::string first, std::string second);
+    void suppleSpecialDataProgress(int a, int b, std::string text);
+    void addHistoryListToSector();
+
+    // Trees.
+    void createFundTree(bool checked);
+    void createMacroTree(bool checked);
+    void createMacroTree(std::vector<std::string>& names);
+
+    // Selection to request lists.
+    bool setRangeStockMarket(CStockTreeWidget* tree, QVector<QString>& markets,
+                             QVector<QVector<QString>>& codes);
+    bool setRangeStockMarket1(CStockTreeWidget* tree, std::vector<std::string>& markets,
+                              std::vector<std::vector<std::string>>& codes);
+    bool setRangeStockMarket2(CStockTreeWidget* tree, std::vector<std::string>& markets,
+                              std::vector<std::string>& codes);
+    std::vector<std::string> getSelectedMarketData(CStockTreeWidget* tree);
+    bool getStockCode4Fund(std::vector<std::string>& markets,
+                           std::vector<std::vector<std::string>>& codes);
+
+private:
+    // The kind of the kind list's current text; 0 for a text that is no caption.
+    int currentKind() const;
+
+    CStockTreeWidget* m_mainTree = nullptr;
+    CStockTreeWidget* m_secondTree = nullptr;    // kinds 5, 18, 19, 26, 27, 28
+    CStockTreeWidget* m_bondTree = nullptr;      // kind 21
+    CStockTreeWidget* m_contractTree = nullptr;  // kind 25
+    UX::CBaseWidget* m_macroWidget = nullptr;
+    CMacroTreeView* m_macroView = nullptr;
+    QStandardItemModel* m_macroModel = nullptr;
+    UX::CBaseWidget* m_fundWidget = nullptr;
+    CSuppleTreeView* m_fundView = nullptr;
+    QStandardItemModel* m_fundModel = nullptr;
+    QMap<QString, QStringList> m_rangeLists;  // caption -> captions of the three presets
+    UX::CSimpleTextWidget* m_periodLabel = nullptr;
+    UX::CComboBox* m_dataTypeCombo = nullptr;              // id 10
+    UX::CComboBox* m_periodCombo = nullptr;                // id 11
+    UX::CRadioButton* m_radioPreset1 = nullptr;            // id 0
+    UX::CRadioButton* m_radioPreset2 = nullptr;            // id 1
+    UX::CRadioButton* m_radioPreset3 = nullptr;            // id 2
+    UX::CRadioButton* m_radioIncremental = nullptr;        // id 12
+    UX::CRadioButton* m_radioCustom = nullptr;             // id 3
+    UX::CLineEdit* m_stockEdit = nullptr;                  // id 1, market_code
+    UX::CSoftCalendarLineEdit* m_startDateEdit = nullptr;  // id 1
+    UX::CSoftCalendarLineEdit* m_endDateEdit = nullptr;    // id 2
+    QMap<QString, int> m_rangeDays;                        // range caption -> trading days
+    QMap<QString, int> m_rangePeriods;                     // period caption -> seconds
+    QMap<QString, int> m_advancedKinds;                    // advanced caption -> kind
+    UX::CProgressBar* m_progressBar = nullptr;             // id 0
+    UX::CMediumNormalButton* m_startBtn = nullptr;         // id 5
+    UX::CMediumNormalButton* m_cancelBtn = nullptr;        // id 6
+    UX::CMediumNormalButton* m_selectAllBtn = nullptr;     // id 8
+    UX::CMediumNormalButton* m_clearAllBtn = nullptr;      // id 9
+    UX::CMediumNormalButton* m_pickBtn = nullptr;          // id 4
+    bool m_downloading = false;
+    UX::CSimpleTextWidget* m_statusText = nullptr;
+    QMap<QString, int> m_kindByCaption;              // all thirty kinds
+    std::array<UX::CCheckBox*, 6> m_financeBoxes{};  // ids 0-5
+    std::array<UX::CCheckBox*, 16> m_factorBoxes{};  // ids 0-15
+    std::array<UX::CCheckBox*, 2> m_capitalBoxes{};  // "统计数据", "明细数据"
+    QMap<int, int> m_radioMemory;  // kind-list index -> id of the radio last toggled there
+    std::vector<int> m_acceptedKinds;
+    std::map<int, int> m_listKinds;
+    bool m_paused = false;
+    rv::RPCHistoryDataParamD m_request;
+    int m_progressOffset = 0;
+    bool m_stopRequested = false;
+    bool m_resumeAllowed = false;
+    std::vector<std::string> m_macroNames;
+    QMap<QString, CStructuredFund> m_fundMap;
+    QList<QString> m_fundList;
+    std::vector<std::string> m_financeMarkets;
+    std::vector<std::string> m_financeCodes;
+    qint64 m_financeStart = 0;
+    qint64 m_financeEnd = 0;
+    std::vector<int> m_tableIds;
+    int m_callbackCount = 0;
+    QString m_rangeText;  // "start_end" of the last completed download
+    bool m_emitStateSignal = false;
+    QString m_reportText;            // the last missing-data report, JSON
+    QMap<int, int> m_capitalStages;  // data code -> period of the capital-flow stages
+};
+
+}  // namespace DM

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include "module/CSuppleDataDialog/CSupplementDataWidget.h"
+
+namespace DM {
+
+// Test access to the data-centre widget's controls and state (a friend of the widget).
+// Tests drive the widget through handleEvent, as the framework does, and read back the
+// controls a user sees.
+struct CSupplementDataWidgetProbe
+{
+    explicit CSupplementDataWidgetProbe(CSupplementDataWidget* widget) : w(widget) {}
+
+    bool handleEvent(int event, int sender, int value = 0, const QString& text = QString(),
+                     void* data = nullptr)
+    {
+        return w->handleEvent(event, sender, value, text, data);
+    }
+
+    CStockTreeWidget* mainTree() const { return w->m_mainTree; }
+    CStockTreeWidget* secondTree() const { return w->m_secondTree; }
+    CStockTreeWidget* bondTree() const { return w->m_bondTree; }
+    CStockTreeWidget* contractTree() const { return w->m_contractTree; }
+    UX::CBaseWidget* macroWidget() const { return w->m_macroWidget; }
+    CMacroTreeView* macroView() const { return w->m_macroView; }
+    QStandardItemModel* macroModel() const { return w->m_macroModel; }
+    UX::CBaseWidget* fundWidget() const { return w->m_fundWidget; }
+    CSuppleTreeView* fundView() const { return w->m_fundView; }
+    QStandardItemModel* fundModel() const { return w->m_fundModel; }
+    UX::CSimpleTextWidget* periodLabel() const { return w->m_periodLabel; }
+    UX::CComboBox* kindList() const { return w->m_dataTypeCombo; }
+    UX::CComboBox* periodList() const { return w->m_periodCombo; }
+    UX::CRadioButton* preset1() const { return w->m_radioPreset1; }
+    UX::CRadioButton* preset2() const { return w->m_radioPreset2; }
+    UX::CRadioButton* preset3() const { return w->m_radioPreset3; }
+    UX::CRadioButton* incrementalRadio() const { return w->m_radioIncremental; }
+    UX::CRadioButton* customRadio() const { return w->m_radioCustom; }
+    UX::CLineEdit* stockEdit() const { return w->m_stockEdit; }
+    UX::CSoftCalendarLineEdit* startDateEdit() const { return w->m_startDateEdit; }
+    UX::CSoftCalendarLineEdit* endDateEdit() const { return w->m_endDateEdit; }
+    UX::CProgressBar* progressBar() const { return w->m_progressBar; }
+    UX::CMediumNormalButton* startButton() const { return w->m_startBtn; }
+    UX::CMediumNormalButton* cancelButton() const { return w->m_cancelBtn; }
+    UX::CMediumNormalButton* selectAllButton() const { return w->m_selectAllBtn; }
+    UX::CMediumNormalButton* clearAllButton() const { return w->m_clearAllBtn; }
+    UX::CMediumNormalButton* pickButton() const { return w->m_pickBtn; }
+    UX::CSimpleTextWidget* statusLine() const { return w->m_statusText; }
+    const std::array<UX::CCheckBox*, 6>& financeBoxes() const { return w->m_financeBoxes; }
+    const std::array<UX::CCheckBox*, 16>& factorBoxes() const { return w->m_factorBoxes; }
+    const std::array<UX::CCheckBox*, 2>& capitalBoxes() const { return w->m_capitalBoxes; }
+
+    bool downloading() const { return w->m_downloading; }
+    const QMap<QString, int>& kindByCaption() const { return w->m_kindByCaption; }
+    const std::vector<int>& acceptedKinds() const { return w->m_acceptedKinds; }
+    const std::map<int, int>& listKinds() const { return w->m_listKinds; }
+    const rv::RPCHistoryDataParamD& request() const { return w->m_request; }
+    qint64 financeStart() const { return w->m_financeStart; }
+    qint64 financeEnd() const { return w->m_financeEnd; }
+    QString& rangeText() const { return w->m_rangeText; }
+
+    CSupplementDataWidget* w;
+};
+
+}  // namespace DM
