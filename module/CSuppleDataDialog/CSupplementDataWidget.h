@@ -70,7 +70,7 @@ public:
     void createTree();
 
     void onReceiveMsg(int code, std::string text);
-    void handleSuppleData(const bson::BSONObj& obj);
+    void handleSuppleData(bson::BSONObj obj);
     qint64 getMarketsLatestTradingDay(QVector<QString> markets);
     bool checkStockValid();
     bool buildParam4SectorStock();

@@ -1,6 +1,7 @@
 // Events: the controls' framework events and the missing-data report.
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 
+#include "bson/bson.h"
 #include "client/Clock.h"
 #include "ux/CComboBox.h"
 #include "ux/CRadioButton.h"
@@ -49,7 +50,7 @@ void CSupplementDataWidget::onRangeRadioToggled(int radioId)
 }
 
 // Kept for the host; the widget has no use for the document.
-void CSupplementDataWidget::handleSuppleData(const bson::BSONObj&) {}
+void CSupplementDataWidget::handleSuppleData(bson::BSONObj) {}
 
 qint64 CSupplementDataWidget::getMarketsLatestTradingDay(QVector<QString>)
 {

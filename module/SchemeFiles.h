@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bson/bson.h"
+#include "module/CAdvancedRequestParam.h"
+#include "module/HistoryDataExport.h"
+
+// The text formats of the scheme engine's four files, apart from the engine so that they
+// are tested, fuzzed and measured on their own.
+namespace DM {
+
+// File names in the configuration folder.
+HISTORYDATA_EXPORT extern const QString kAdvancedSupplementSolutionFile;
+HISTORYDATA_EXPORT extern const QString kAdvancedSupplementDefaultSolutionFile;
+HISTORYDATA_EXPORT extern const QString kAdvancedDefaultStartUpDownloadFile;
+HISTORYDATA_EXPORT extern const QString kAdvancedSupplementSolutionTimeDownloadFile;
+
+// Start-up flags: data type -> downloaded by a start-up run, and the day each true flag
+// was earned (so a flag is never carried into a later day by a save after midnight).
+struct HISTORYDATA_EXPORT CStartUpFlags
+{
+    QMap<int, bool> downloaded;
+    QMap<int, QDate> earnedOn;
+};
+
+// Field getters: true when the member exists with an accepted type and the destination
+// was set. A double is truncated toward zero and refused (false) when outside the
+// destination's range; safeGetInt keeps the low 32 bits of a 64-bit integer.
+HISTORYDATA_EXPORT bool safeGetInt(int& value, const bson::BSONObj& obj, const char* name);
+HISTORYDATA_EXPORT bool safeGetLong(long long& value, const bson::BSONObj& obj, const char* name);
+HISTORYDATA_EXPORT bool safeGetString(std::string& value, const bson::BSONObj& obj,
+                                      const char* name);
+
+// Each element's string as a QString; throws bson::BSONException for a non-string.
+HISTORYDATA_EXPORT void bsonElementsToTexts(std::vector<bson::BSONElement>& elements,
+                                            QVector<QString>& texts);
+
+// --- writing: one scheme line per scheme in name order, joined by line feeds, none after
+// the last; no schemes give an empty text.
+HISTORYDATA_EXPORT std::string writeSolutionsText(const AdvancedSolutions& solutions);
+// The start-up form: each rule also carries "isdownloaded" (when its data type has a flag)
+// and "date": the day a true flag was earned, else `today`.
+HISTORYDATA_EXPORT std::string writeStartUpText(const AdvancedSolutions& solutions,
+                                                const CStartUpFlags& flags, const QDate& today);
+// One object of string members in name order; empty settings give an empty text.
+HISTORYDATA_EXPORT std::string writeSettingsText(const QMap<QString, QString>& settings);
+
+// --- reading: adds to the maps; a line that fails to parse is logged at ERROR and the rules
+// read from it before the failure stay. Both return the number of lines that failed.
+HISTORYDATA_EXPORT int readSolutionsText(const std::string& text, AdvancedSolutions& solutions);
+// `expand` fills a rule's request codes (the selection expansion); `queue` receives every
+// rule in file order.
+HISTORYDATA_EXPORT int readStartUpText(const std::string& text, const QDate& today,
+                                       const std::function<void(CAdvancedRequestParam&)>& expand,
+                                       AdvancedSolutions& solutions, CStartUpFlags& flags,
+                                       QList<CAdvancedRequestParam>& queue);
+// False (logged with the whole text) when the text is not one object or a known member is
+// not a string; the entries read before the failure stay.
+HISTORYDATA_EXPORT bool readSettingsText(const std::string& text, QMap<QString, QString>& settings);
+
+}  // namespace DM

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "module/CAdvancedRequestParam.h"
+#include "module/HistoryDataExport.h"
+
+namespace DM {
+
+// The category words of "SH" and "SZ" in a rule's market list.
+HISTORYDATA_EXPORT extern const QString kCategoryStock;  // "股票"
+HISTORYDATA_EXPORT extern const QString kCategoryIndex;  // "指数"
+HISTORYDATA_EXPORT extern const QString kCategoryFund;  // "基金，债券，回购，权证，ETF"
+
+// The selection expansion: adds to rule.requestCodes the codes that rule.marketList stands
+// for. An empty set is every instrument of the market; under "SH" and "SZ" the category
+// words stand for the market's instruments of those types; other entries are copied as
+// codes. Instruments are filed under their own market. Adds only: a caller that wants a
+// fresh result empties requestCodes first. Thread-safe (the store is).
+HISTORYDATA_EXPORT void expandSelection(CAdvancedRequestParam& rule);
+
+}  // namespace DM

@@ -1,1 +1,0 @@
-int placeholder_bson() { return 0; }
