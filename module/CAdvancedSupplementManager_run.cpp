@@ -243,7 +243,12 @@ rv::HistoryDataCallback CAdvancedSupplementManager::makeCallback(const CRuleTick
         int second = 0;
         if (!toStepReport(total, done, first, second))
             return;
-        transferSuppleDataCallBack(first, second, std::move(text), kProgressKey, dataType, target);
+        try {
+            transferSuppleDataCallBack(first, second, std::move(text), kProgressKey, dataType,
+                                       target);
+        } catch (...) {
+            // The library's thread is not ours to unwind: the report is lost, not the process.
+        }
     };
 }
 

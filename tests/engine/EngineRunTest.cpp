@@ -146,6 +146,26 @@ TEST_F(SchemeEngineRunAsync, ACallbackFailureStopsTheRunOnce)
     EXPECT_EQ(finished(), 0);
 }
 
+TEST_F(SchemeEngineRunAsync, ReportsOfAnotherKeyOrOutsideARunAreIgnored)
+{
+    addScheme("s", {rule(DM::ADVANCED_DATA_KLINE), rule(DM::ADVANCED_DATA_TICK, 0)});
+    auto* e = engine();
+    EngineAccess::callSuppleProgress(e, 0, 1, QStringLiteral("advancedsuppledata"), 0);
+    EngineAccess::callSuppleProgress(e, -1, 0, QStringLiteral("advancedsuppledata"), 0);
+    EXPECT_TRUE(messages().empty()) << "no run in progress";
+
+    e->supplementSolution("s");
+    waitForHistory(1);
+    settle();
+    clearMessages();
+    EngineAccess::callSuppleProgress(e, 0, 1, QStringLiteral("suppledata"), 0);
+    EngineAccess::callSuppleProgress(e, -1, 0, QStringLiteral("suppledata"), 0);
+    settle();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(m_ds->count(kHistory), 1);
+    EXPECT_TRUE(EngineAccess::supplementing(e));
+}
+
 TEST_F(SchemeEngineRunAsync, ServiceProgressMessages)
 {
     struct Case

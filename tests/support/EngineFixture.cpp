@@ -43,6 +43,12 @@ QMap<int, bool>& EngineAccess::downloadedToday(Engine* e)
     return e->*(&EngineAccess::m_downloadedToday);
 }
 
+void EngineAccess::callSuppleProgress(Engine* e, int first, int second, const QString& key,
+                                      int dataType)
+{
+    (e->*(&EngineAccess::suppleProgress))(first, second, key, QString(), dataType);
+}
+
 void EngineAccess::callSlotTimerout(Engine* e)
 {
     (e->*(&EngineAccess::slotTimerout))();

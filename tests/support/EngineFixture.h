@@ -30,6 +30,8 @@ struct EngineAccess : DM::CAdvancedSupplementManager
     static bool& supplementing(DM::CAdvancedSupplementManager* e);
     static QList<DM::CAdvancedRequestParam>& startUpQueue(DM::CAdvancedSupplementManager* e);
     static QMap<int, bool>& downloadedToday(DM::CAdvancedSupplementManager* e);
+    static void callSuppleProgress(DM::CAdvancedSupplementManager* e, int first, int second,
+                                   const QString& key, int dataType);
     static void callSlotTimerout(DM::CAdvancedSupplementManager* e);
     static void callStartUpDownloadProgress(DM::CAdvancedSupplementManager* e, int first,
                                             int second, int dataType);
