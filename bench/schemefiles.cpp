@@ -1,6 +1,7 @@
 // Saving and loading a large scheme file (300 schemes of ten rules with a thousand codes
 // each) against its floors: for loading, libbson's own bson_new_from_json over the same
-// lines; for saving, writing the same bytes with one fwrite.
+// lines; for saving, writing the same bytes with one fwrite. Saving also reports the text
+// alone (text_MBps) and the whole-file write alone (write_ratio).
 #include <benchmark/benchmark.h>
 #include <bson.h>
 
@@ -59,6 +60,17 @@ const std::string& largeText()
     return text;
 }
 
+// The schemes as the engine holds them after reading the file.
+const DM::AdvancedSolutions& loadedSchemes()
+{
+    static const DM::AdvancedSolutions schemes = [] {
+        DM::AdvancedSolutions s;
+        DM::readSolutionsText(largeText(), s);
+        return s;
+    }();
+    return schemes;
+}
+
 void BM_LoadSchemeFile(benchmark::State& state)
 {
     const std::string& text = largeText();
@@ -104,16 +116,19 @@ void BM_SaveSchemeFile(benchmark::State& state)
     const std::string path =
         DM::qsToS(dir.path() + QDir::separator() + DM::kAdvancedSupplementSolutionFile);
     const std::string floorPath = DM::qsToS(dir.path() + QStringLiteral("/floor.txt"));
-    const DM::AdvancedSolutions& schemes = largeSchemes();
+    const DM::AdvancedSolutions& schemes = loadedSchemes();
     double saveS = 0;
+    double textS = 0;
     double floorS = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
         // The saver: build the text, then the atomic whole-file write.
         auto start = Clock::now();
         std::string text = DM::writeSolutionsText(schemes);
+        const double t = secondsSince(start);
         DM::stdWriteFile(path, text, "wb");
         const double s = secondsSince(start);
+        textS += t;
         bytes = text.size();
 
         start = Clock::now();
@@ -129,8 +144,11 @@ void BM_SaveSchemeFile(benchmark::State& state)
     const double mb = static_cast<double>(bytes) / 1e6;
     state.counters["file_MB"] = mb;
     state.counters["save_MBps"] = mb * n / saveS;
+    state.counters["text_MBps"] = mb * n / textS;  // building the text alone
     state.counters["floor_MBps"] = mb * n / floorS;
     state.counters["ratio"] = saveS / floorS;
+    // The atomic whole-file write alone (temporary file, copy, sync, rename) against the floor.
+    state.counters["write_ratio"] = (saveS - textS) / floorS;
 }
 BENCHMARK(BM_SaveSchemeFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 

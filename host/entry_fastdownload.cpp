@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTime>
+#include <QTimeEdit>
 
 #include "HostEntry.h"
 #include "HostWindow.h"
@@ -79,10 +81,22 @@ void tourFastDownload(HostWindow& host, QWidget* opened,
     shoot(QStringLiteral("21-fastdownload-running"));
     host.sendServiceMessage(0, std::string());  // the connection drops
     shoot(QStringLiteral("22-fastdownload-dropped"));
-    w->slotTimeout();  // the retry, without waiting its ten seconds
+    w->slotTimeout();  // the one retry, without waiting its ten seconds
     wait(300);
+    shoot(QStringLiteral("23-fastdownload-retry"));
     start->click();  // stop
-    shoot(QStringLiteral("23-fastdownload-stopped"));
+    shoot(QStringLiteral("24-fastdownload-stopped"));
+
+    // The time of day: the host's clock passes the set time.
+    if (auto* timed = control<UX::CCheckBox>(w, 7))
+        timed->click();
+    w->timeEdit()->setTime(QTime(15, 5));
+    w->slotCheckUpdateTime(QStringLiteral("15:04:59"));
+    w->slotCheckUpdateTime(QStringLiteral("15:05:01"));
+    wait(300);
+    shoot(QStringLiteral("25-fastdownload-timed"));
+    if (w->isDownloading())
+        start->click();
 }
 
 }  // namespace
