@@ -70,10 +70,22 @@ QStringList storeMarkets()
 
 }  // namespace
 
+using InstrumentsPtr = std::shared_ptr<const mdservice::InstrumentSet>;
+
+// What a (re)build shows, taken when the build is asked for: the market
+// keys, the expired-contract node, and each instrument market's instruments
+// as the store held them then.
+struct TreeRequest
+{
+    QStringList keys;
+    bool expiredNode = false;
+    QHash<QString, InstrumentsPtr> instruments;
+};
+
 // The picker's tree model. A market node whose instruments are not built yet
 // is pending: it reports children, and a view that expands it has them built
-// (Qt's fetch-more protocol). Until then the node remembers the check state
-// its instruments would have taken.
+// (Qt's fetch-more protocol). Until then the node keeps its instruments and
+// the check state they would have taken.
 class CPickerTreeModel final : public QStandardItemModel
 {
 public:
@@ -95,16 +107,20 @@ public:
             QStandardItemModel::fetchMore(parent);
     }
 
-    void addPending(QStandardItem* node) { m_pending.insert(node, Qt::Unchecked); }
+    TreeRequest request;
+
+    void addPending(QStandardItem* node, InstrumentsPtr instruments)
+    {
+        m_pending.insert(node, {Qt::Unchecked, std::move(instruments)});
+    }
     void clearPending() { m_pending.clear(); }
-    bool isPending(QStandardItem* node) const { return m_pending.contains(node); }
     // A check state pushed onto a pending node's instruments: they take it
     // when built. A partly checked node pushes nothing.
     void noteCheckState(QStandardItem* node)
     {
         const auto it = m_pending.find(node);
         if (it != m_pending.end() && node->checkState() != Qt::PartiallyChecked)
-            it.value() = node->checkState();
+            it.value().state = node->checkState();
     }
     void fillAll()
     {
@@ -113,6 +129,12 @@ public:
     }
 
 private:
+    struct Pending
+    {
+        Qt::CheckState state;
+        InstrumentsPtr instruments;
+    };
+
     CSuppleDialogTreeItem* pendingNode(const QModelIndex& index) const
     {
         if (m_pending.isEmpty() || !index.isValid() || index.column() != 0)
@@ -123,22 +145,23 @@ private:
 
     void fill(QStandardItem* item)
     {
-        const Qt::CheckState state = m_pending.take(item);
+        const Pending pending = m_pending.take(item);
         CSuppleDialogTreeItem* node = asSuppleItem(item);
-        const std::string market = pickerStoreMarket(node->data(kKeyRole).toString()).toStdString();
-        for (const auto& inst : DataCenter::getInstruments(market)) {
+        if (!node || !pending.instruments)
+            return;
+        for (const auto& inst : *pending.instruments) {
             if (!inst)
                 continue;
             CSuppleDialogTreeItem* child = newCheckItem(toQs(inst->code()), kNodeInstrument);
-            if (state != Qt::Unchecked)
-                child->setCheckState(state);
+            if (pending.state != Qt::Unchecked)
+                child->setCheckState(pending.state);
             child->setData(toQs(inst->key()), kKeyRole);
             node->appendRow({child, newInfoItem(toQs(inst->name()))});
             node->appendChild(child);
         }
     }
 
-    QHash<QStandardItem*, Qt::CheckState> m_pending;
+    QHash<QStandardItem*, Pending> m_pending;
 };
 
 namespace {
@@ -162,6 +185,7 @@ CStockTreeWidget::CStockTreeWidget(QWidget* parent, bool flag)
     m_addedModel = new QStandardItemModel(0, 1, this);
     connect(m_addedModel, &QStandardItemModel::itemChanged, this,
             &CStockTreeWidget::slotAddedItemChanged);
+    takeTreeRequest();
 }
 
 CStockTreeWidget::~CStockTreeWidget()
@@ -301,6 +325,7 @@ void CStockTreeWidget::clear()
     ++m_updating;
     clearTree();
     m_treeStale = false;
+    pickerModel(m_treeModel)->request = TreeRequest();
     m_customMarkets.clear();
     --m_updating;
     clearAddItem();
@@ -313,9 +338,25 @@ void CStockTreeWidget::setCustomMarkets(const QStringList& markets)
         requestTree();
 }
 
+void CStockTreeWidget::takeTreeRequest()
+{
+    TreeRequest request;
+    request.keys = pickerMarkets(m_filterId, m_customMarkets, storeMarkets());
+    request.expiredNode = m_filterId != STOCK_LIST_FILTER_CUSTOM &&
+                          m_filterId != STOCK_LIST_FILTER_STOCK &&
+                          m_filterId != STOCK_LIST_FILTER_STOCK_HK;
+    for (const QString& key : qAsConst(request.keys)) {
+        if (!pickerHasCategories(key))
+            request.instruments.insert(
+                key, DataCenter::getInstrumentsShared(pickerStoreMarket(key).toStdString()));
+    }
+    pickerModel(m_treeModel)->request = std::move(request);
+    m_treeStale = true;
+}
+
 void CStockTreeWidget::requestTree()
 {
-    m_treeStale = true;
+    takeTreeRequest();
     if (isVisible())
         ensureTreeNodes();
     emit sigCreateTreeFinsh();
@@ -382,11 +423,11 @@ void CStockTreeWidget::buildTree()
     m_treeStale = false;
     ++m_updating;
     clearTree();
-    const QStringList keys = pickerMarkets(m_filterId, m_customMarkets, storeMarkets());
-    for (const QString& key : keys)
-        addMarketNode(key);
-    if (m_filterId != STOCK_LIST_FILTER_CUSTOM && m_filterId != STOCK_LIST_FILTER_STOCK &&
-        m_filterId != STOCK_LIST_FILTER_STOCK_HK) {
+    const TreeRequest request = std::move(pickerModel(m_treeModel)->request);
+    pickerModel(m_treeModel)->request = TreeRequest();
+    for (const QString& key : request.keys)
+        addMarketNode(key, request.instruments.value(key));
+    if (request.expiredNode) {
         m_expiredItem = newCheckItem(kExpiredContracts, kNodeExpired);
         m_expiredItem->setToolTip(QStringLiteral("过期或退市合约"));
         m_treeModel->appendRow({m_expiredItem, newInfoItem(QStringLiteral("过期或退市合约"))});
@@ -413,7 +454,8 @@ void CStockTreeWidget::applySpans()
         m_treeView->setFirstColumnSpanned(m_expiredItem->row(), QModelIndex(), true);
 }
 
-void CStockTreeWidget::addMarketNode(const QString& key)
+void CStockTreeWidget::addMarketNode(const QString& key,
+                                     std::shared_ptr<const mdservice::InstrumentSet> instruments)
 {
     CSuppleDialogTreeItem* node = newCheckItem(pickerMarketName(key), kNodeMarket);
     node->setData(key, kKeyRole);
@@ -429,7 +471,7 @@ void CStockTreeWidget::addMarketNode(const QString& key)
     }
     m_treeModel->appendRow({node, newInfoItem(key)});
     if (!pickerHasCategories(key))
-        pickerModel(m_treeModel)->addPending(node);
+        pickerModel(m_treeModel)->addPending(node, std::move(instruments));
     m_keyItemMap.insert(key, node);
 }
 

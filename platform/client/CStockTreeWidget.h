@@ -6,6 +6,7 @@
 #include <QVector>
 #include <memory>
 
+#include "client/InstrumentDetail.h"
 #include "ux/CBaseWidget.h"
 
 class QAction;
@@ -18,10 +19,6 @@ class QTreeView;
 
 namespace UX {
 class CSimpleTextWidget;
-}
-
-namespace mdservice {
-class CInstrumentDetail;
 }
 
 namespace DM {
@@ -143,6 +140,9 @@ private:
     // Marks the tree out of date, builds it at once when it is on screen and
     // reports the (re)built tree.
     void requestTree();
+    // Takes what the next build shows (filter, markets, instruments) and
+    // marks the tree out of date.
+    void takeTreeRequest();
     // Builds the tree if it is out of date, with every market's instruments;
     // every read of the tree goes through here.
     void ensureTree() const;
@@ -151,7 +151,9 @@ private:
     void ensureTreeNodes();
     void buildTree();
     void clearTree();
-    void addMarketNode(const QString& key);
+    // instruments: those the node lists (none for a market with categories).
+    void addMarketNode(const QString& key,
+                       std::shared_ptr<const mdservice::InstrumentSet> instruments);
     // Spans the name column for the market, category and expired nodes.
     void applySpans();
     // Double click (instruments only) and the context action: an instrument
