@@ -59,6 +59,17 @@ const std::string& largeText()
     return text;
 }
 
+// The schemes as the engine holds them after reading the file.
+const DM::AdvancedSolutions& loadedSchemes()
+{
+    static const DM::AdvancedSolutions schemes = [] {
+        DM::AdvancedSolutions s;
+        DM::readSolutionsText(largeText(), s);
+        return s;
+    }();
+    return schemes;
+}
+
 void BM_LoadSchemeFile(benchmark::State& state)
 {
     const std::string& text = largeText();
@@ -104,16 +115,19 @@ void BM_SaveSchemeFile(benchmark::State& state)
     const std::string path =
         DM::qsToS(dir.path() + QDir::separator() + DM::kAdvancedSupplementSolutionFile);
     const std::string floorPath = DM::qsToS(dir.path() + QStringLiteral("/floor.txt"));
-    const DM::AdvancedSolutions& schemes = largeSchemes();
+    const DM::AdvancedSolutions& schemes = loadedSchemes();
     double saveS = 0;
+    double textS = 0;
     double floorS = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
         // The saver: build the text, then the atomic whole-file write.
         auto start = Clock::now();
         std::string text = DM::writeSolutionsText(schemes);
+        const double t = secondsSince(start);
         DM::stdWriteFile(path, text, "wb");
         const double s = secondsSince(start);
+        textS += t;
         bytes = text.size();
 
         start = Clock::now();
@@ -129,6 +143,7 @@ void BM_SaveSchemeFile(benchmark::State& state)
     const double mb = static_cast<double>(bytes) / 1e6;
     state.counters["file_MB"] = mb;
     state.counters["save_MBps"] = mb * n / saveS;
+    state.counters["text_MBps"] = mb * n / textS;  // building the text alone
     state.counters["floor_MBps"] = mb * n / floorS;
     state.counters["ratio"] = saveS / floorS;
 }

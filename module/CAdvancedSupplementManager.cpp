@@ -91,10 +91,6 @@ void CAdvancedSupplementManager::saveTimeDownloadData()
     writeFile(kAdvancedSupplementSolutionTimeDownloadFile, text);
 }
 
-void CAdvancedSupplementManager::autoTimerDownloadData() {}
-
-void CAdvancedSupplementManager::slotTimerout() {}
-
 void CAdvancedSupplementManager::bsonBeVecToVec(std::vector<bson::BSONElement>& elements,
                                                 QVector<QString>& texts)
 {

@@ -6,15 +6,28 @@
 #include <QObject>
 #include <QString>
 #include <QVector>
+#include <boost/function.hpp>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bson/bson.h"
 #include "client/Singleton.h"
+#include "datasource/DataSourceCallbacks.h"
 #include "module/CAdvancedRequestParam.h"
 #include "module/HistoryDataExport.h"
 #include "module/RuleRunDates.h"
+
+class QTimer;
+
+namespace DM {
+class CAdvancedSupplementManager;
+}
+
+// The singleton's statics are defined once, in the module
+// (CAdvancedSupplementManagerSingleton.cpp); everyone links to that instantiation.
+extern template class HISTORYDATA_EXPORT utils::CSingletonT<DM::CAdvancedSupplementManager>;
 
 namespace DM {
 
@@ -45,6 +58,21 @@ public:
     // Arms the daily timer from m_timeDownloadSettings.
     void autoTimerDownloadData();
 
+    // --- the run loop (user-interface thread)
+    // Starts a run of the named scheme: its rules in key order, one worker each.
+    void supplementSolution(QString name);
+    // Stops the scheme run or the start-up run.
+    void stopSupplement();
+    // The scheme widget's busy flag.
+    void setStarted(bool started);
+    bool isStarted() const;
+    // Whether a start-up run is in progress.
+    bool isStartUpDownloaded() const;
+    // A data-service message passed on by the host; from any thread.
+    void onReceiveMsg(int code, std::string text);
+    // Starts or continues the start-up run; the host calls it once after start.
+    void startDownloadStartUpData();
+
 signals:
     void sigSendSupplementMsg(int type, int a, int b, QString text1, QString text2);
 
@@ -58,6 +86,36 @@ public:
     QMap<QString, QMap<QString, CAdvancedRequestParam>> m_startUpSolutions;
 
 protected:
+    // A download in flight is known by the run it belongs to and its own serial; reports
+    // carry both and are dropped once either has moved on.
+    struct CRuleTicket
+    {
+        qint64 run = 0;
+        qint64 rule = 0;
+    };
+    using ProgressTarget = boost::function<void(int, int, QString, QString, int)>;
+
+    // Starts the next rule, or ends the run when none is left.
+    void nextSupplementParam();
+    // The worker: the rule's data-source call on its own thread and its own copy. Touches
+    // no member; everything it reports is posted to the engine with the ticket.
+    static void doSupplementParam(CAdvancedRequestParam& rule, const CRuleTicket& ticket);
+    // A report in the run loop's reading: first the index (from 0) of the step just
+    // finished, second the number of steps; first -1 is a failure.
+    void suppleProgress(int first, int second, QString key, QString text, int dataType);
+    // Library thread: converts the texts and hands the report on to the target.
+    static void transferSuppleDataCallBack(int first, int second, std::string text,
+                                           std::string key, int dataType,
+                                           ProgressTarget& target);
+
+    // Progress operations the engine exports; nothing in the module binds them.
+    void startUpDownloadProgress(int first, int second, QString key, QString text,
+                                 int dataType);
+    void financeProgress(int first, int second, std::string text1, std::string text2,
+                         int dataType, std::vector<std::string> codes);
+    void suppleSectorStockDataProgress(int first, int second, std::string text1,
+                                       std::string text2, int dataType);
+
     // Each element's string; throws bson::BSONException for a non-string (a parse failure).
     void bsonBeVecToVec(std::vector<bson::BSONElement>& elements, QVector<QString>& texts);
 
@@ -65,7 +123,7 @@ protected:
     // funds) and the run dates. Touches no member; the returned write-back belongs to the
     // scheme the run started with and is applied by applyIncrementalWriteBack once the
     // rule has ended successfully.
-    std::optional<CIncrementalWriteBack> readyCodeAndTime(CAdvancedRequestParam& rule);
+    static std::optional<CIncrementalWriteBack> readyCodeAndTime(CAdvancedRequestParam& rule);
     // Stores an incremental rule's new times into that scheme's rule of the same key; does
     // nothing when the scheme or the rule is gone. User-interface thread.
     void applyIncrementalWriteBack(const QString& solution, const CIncrementalWriteBack& back);
@@ -88,6 +146,33 @@ protected:
     int m_lastDisconnectType = -1;
     // The day each true flag of m_downloadedToday was earned, written as its "date".
     QMap<int, QDate> m_downloadedOn;
+
+private:
+    static qint64 nextSerial();
+    // Any thread: posts fn to the engine unless it is gone; runs it only while the ticket
+    // is current.
+    static void postToEngine(const CRuleTicket& ticket,
+                             std::function<void(CAdvancedSupplementManager&)> fn);
+    static void postReport(const CRuleTicket& ticket, int first, int second, QString key,
+                           QString text, int dataType);
+    // The data-source callback of a rule: the library's (total, done) in, the run loop's
+    // (index, total) out.
+    static rv::HistoryDataCallback makeCallback(const CRuleTicket& ticket, int dataType);
+
+    bool isRunning() const;
+    bool isCurrent(const CRuleTicket& ticket) const;
+    bool isDownloadedToday(int dataType) const;
+    bool timedDownloadOn() const;
+    void startRule(const CAdvancedRequestParam& rule, const QString& solution);
+    // Ends the rule in flight; its incremental times are stored only on success.
+    void endRule(bool succeeded);
+    void armDailyTimer(bool afterFiring);
+
+    QTimer* m_dailyTimer = nullptr;
+    qint64 m_runId = 0;
+    qint64 m_ruleInFlight = 0;  // serial of the rule in flight, 0 for none
+    QString m_inFlightSolution;  // the scheme the rule in flight was started for
+    std::optional<CIncrementalWriteBack> m_inFlightWriteBack;
 };
 
 }  // namespace DM

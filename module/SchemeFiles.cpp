@@ -34,9 +34,28 @@ public:
 
     void text(const QString& s)
     {
-        m_scratch.clear();
-        appendUtf8(m_scratch, s);
-        m_w.value(m_scratch);
+        // Codes and market names are plain ASCII: copy them without converting or escaping.
+        const QChar* p = s.constData();
+        const int n = s.size();
+        bool plain = true;
+        for (int i = 0; i < n && plain; ++i) {
+            const ushort c = p[i].unicode();
+            plain = c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+        }
+        std::string& out = m_w.rawValue();
+        out.push_back('"');
+        if (plain) {
+            const std::size_t start = out.size();
+            out.resize(start + static_cast<std::size_t>(n));
+            char* d = &out[start];
+            for (int i = 0; i < n; ++i)
+                d[i] = static_cast<char>(p[i].unicode());
+        } else {
+            m_scratch.clear();
+            appendUtf8(m_scratch, s);
+            bson::JsonWriter::escape(out, m_scratch.data(), m_scratch.size());
+        }
+        out.push_back('"');
     }
 
     void key(const QString& s)
@@ -51,6 +70,23 @@ public:
         m_w.beginArray();
         for (const QString& s : list)
             text(s);
+        m_w.endArray();
+    }
+
+    // A large set's strings lie all over the heap: walk the set once for their addresses,
+    // then fetch each string's characters a few steps ahead of writing it.
+    void codes(const QSet<QString>& set)
+    {
+        m_w.beginArray();
+        m_items.clear();
+        for (const QString& code : set)
+            m_items.push_back(&code);
+        const std::size_t n = m_items.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + kPrefetchAhead < n)
+                __builtin_prefetch(m_items[i + kPrefetchAhead]->constData());
+            text(*m_items[i]);
+        }
         m_w.endArray();
     }
 
@@ -78,10 +114,7 @@ public:
         m_w.endArray();
         for (auto it = r.marketList.cbegin(); it != r.marketList.cend(); ++it) {
             key(it.key());
-            m_w.beginArray();
-            for (const QString& code : it.value())
-                text(code);
-            m_w.endArray();
+            codes(it.value());
         }
         m_w.key("marketlist", 10);
         m_w.beginArray();
@@ -123,19 +156,37 @@ public:
     }
 
 private:
+    static constexpr std::size_t kPrefetchAhead = 8;
     bson::JsonWriter m_w;
     std::string m_scratch;
+    std::vector<const QString*> m_items;
 };
+
+// Room for the whole text up front, so that it is not copied while it grows.
+std::size_t estimatedSize(const AdvancedSolutions& solutions)
+{
+    std::size_t size = 0;
+    for (const AdvancedSolution& rules : solutions) {
+        size += 64;
+        for (const CAdvancedRequestParam& r : rules) {
+            size += 320;
+            for (const QSet<QString>& set : r.marketList)
+                size += 16 + 12 * static_cast<std::size_t>(set.size());
+        }
+    }
+    return size;
+}
 
 std::string writeLines(const AdvancedSolutions& solutions, const CStartUpFlags* flags,
                        const QDate& today)
 {
     std::string out;
+    out.reserve(estimatedSize(solutions));
     const QString todayText = today.toString(QLatin1String(kDateFormat));
+    RuleWriter w(out);
     for (auto it = solutions.cbegin(); it != solutions.cend(); ++it) {
         if (it != solutions.cbegin())
             out.push_back('\n');
-        RuleWriter w(out);
         w.solution(it.key(), it.value(), flags, todayText);
     }
     return out;
@@ -166,10 +217,8 @@ QList<QString> textList(const bson::BSONElement& e)
     QList<QString> out;
     if (e.type() != bson::Array)
         return out;
-    const std::vector<bson::BSONElement> items = e.Array();
-    out.reserve(static_cast<int>(items.size()));
-    for (const auto& item : items)
-        out.push_back(elementText(item));
+    for (bson::BSONObjIterator it(e.Obj()); it.more();)
+        out.push_back(elementText(it.next()));
     return out;
 }
 
@@ -216,10 +265,13 @@ CAdvancedRequestParam readRule(const bson::BSONObj& o, const QString* today, CSt
             QSet<QString> codes;
             const bson::BSONElement member = o.getField(market.c_str());
             if (member.type() == bson::Array) {
-                const std::vector<bson::BSONElement> items = member.Array();
-                codes.reserve(static_cast<int>(items.size()));
-                for (const auto& code : items)
-                    codes.insert(elementText(code));
+                const bson::BSONObj items = member.Obj();
+                int count = 0;
+                for (bson::BSONObjIterator it(items); it.more(); it.next())
+                    ++count;
+                codes.reserve(count);
+                for (bson::BSONObjIterator it(items); it.more();)
+                    codes.insert(elementText(it.next()));
             }
             r.marketList[toText(market.data(), static_cast<std::uint32_t>(market.size()))] =
                 std::move(codes);
@@ -228,8 +280,8 @@ CAdvancedRequestParam readRule(const bson::BSONObj& o, const QString* today, CSt
 
     const bson::BSONElement tables = o.getField("tableId");
     if (tables.type() == bson::Array)
-        for (const auto& id : tables.Array())
-            r.tableIds.push_back(id.Int());
+        for (bson::BSONObjIterator it(tables.Obj()); it.more();)
+            r.tableIds.push_back(it.next().Int());
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <boost/function.hpp>
 #include <boost/thread/recursive_mutex.hpp>
 #include <map>
@@ -42,6 +43,7 @@ class CSoftCalendarLineEdit;
 
 namespace DM {
 
+struct CKindPanel;
 class CMacroTreeView;
 class CStockTreeWidget;
 class CSuppleTreeView;
@@ -72,7 +74,7 @@ public:
     void createTree();
 
     void onReceiveMsg(int code, std::string text);
-    void handleSuppleData(const bson::BSONObj& obj);
+    void handleSuppleData(bson::BSONObj obj);
     qint64 getMarketsLatestTradingDay(QVector<QString> markets);
     bool checkStockValid();
     bool buildParam4SectorStock();
@@ -157,6 +159,18 @@ protected:
 private:
     // The kind of the kind list's current text; 0 for a text that is no caption.
     int currentKind() const;
+
+    // The panel of a kind (CKindPanel): the controls a panel flag names, and applying a row.
+    std::vector<QWidget*> panelControls(unsigned control) const;
+    void forEachPanelControl(unsigned set, const std::function<void(QWidget*)>& f) const;
+    unsigned pickerControl(const CStockTreeWidget* tree) const;
+    void resetPanel();
+    void applyPanel(const CKindPanel& panel);
+    // The picker that shows and downloads the kind's instruments.
+    CStockTreeWidget* pickerOfKind(int kind) const;
+    // A range radio the user checked: the date edits follow it, and the kind-list position
+    // remembers it.
+    void onRangeRadioToggled(int radioId);
 
     CStockTreeWidget* m_mainTree = nullptr;
     CStockTreeWidget* m_secondTree = nullptr;    // kinds 5, 18, 19, 26, 27, 28

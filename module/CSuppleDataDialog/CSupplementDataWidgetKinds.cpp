@@ -1,8 +1,249 @@
 // Data kinds: what the panel shows for the kind the user picks.
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 
+#include <utility>
+#include <vector>
+
+#include "client/CStockTreeWidget.h"
+#include "module/CSuppleDataDialog/KindPanels.h"
+#include "module/CSuppleDataDialog/PresetRadioLabels.h"
+#include "ux/CButtonColor.h"
+#include "ux/CCheckBox.h"
+#include "ux/CComboBox.h"
+#include "ux/CLineEdit.h"
+#include "ux/CMediumNormalButton.h"
+#include "ux/CRadioButton.h"
+#include "ux/CSimpleTextWidget.h"
+#include "ux/CSoftCalendarLineEdit.h"
+
 namespace DM {
 
-void CSupplementDataWidget::slotDataTypeChange(int) {}
+namespace {
+
+void setEnabledIf(QWidget* w, bool on)
+{
+    if (w)
+        w->setEnabled(on);
+}
+
+void setVisibleIf(QWidget* w, bool on)
+{
+    if (w)
+        w->setVisible(on);
+}
+
+// Greyed buttons look disabled in every state.
+const UX::CButtonColor kGreyColors(QStringLiteral("clr_btn_background_color"),
+                                   QStringLiteral("clr_btn_background_color"),
+                                   QStringLiteral("clr_btn_background_color"),
+                                   QStringLiteral("clr_disable_color"));
+
+}  // namespace
+
+std::vector<QWidget*> CSupplementDataWidget::panelControls(unsigned control) const
+{
+    switch (control) {
+        case CKindPanel::MAIN_PICKER:
+            return {m_mainTree};
+        case CKindPanel::SECOND_PICKER:
+            return {m_secondTree};
+        case CKindPanel::BOND_PICKER:
+            return {m_bondTree};
+        case CKindPanel::CONTRACT_PICKER:
+            return {m_contractTree};
+        case CKindPanel::MACRO_TREE:
+            return {m_macroWidget};
+        case CKindPanel::FUND_TREE:
+            return {m_fundWidget};
+        case CKindPanel::SELECT_ALL:
+            return {m_selectAllBtn};
+        case CKindPanel::CLEAR_ALL:
+            return {m_clearAllBtn};
+        case CKindPanel::PICK_BUTTON:
+            return {m_pickBtn};
+        case CKindPanel::INSTRUMENT_EDIT:
+            return {m_stockEdit};
+        case CKindPanel::RADIOS:
+            return {m_radioPreset1, m_radioPreset2, m_radioPreset3, m_radioCustom};
+        case CKindPanel::DATES_IF_CUSTOM:
+            if (m_radioCustom && m_radioCustom->isChecked())
+                return {m_startDateEdit, m_endDateEdit};
+            return {};
+        case CKindPanel::PERIOD_LABEL:
+            return {m_periodLabel};
+        case CKindPanel::PERIOD_LIST:
+            return {m_periodCombo};
+        case CKindPanel::CAPITAL_BOXES:
+            return {m_capitalBoxes.begin(), m_capitalBoxes.end()};
+        case CKindPanel::FACTOR_BOXES:
+            return {m_factorBoxes.begin(), m_factorBoxes.end()};
+        case CKindPanel::END_DATE:
+            return {m_endDateEdit};
+        default:
+            return {};
+    }
+}
+
+void CSupplementDataWidget::forEachPanelControl(unsigned set,
+                                                const std::function<void(QWidget*)>& f) const
+{
+    for (unsigned bit = 1; bit != 0 && bit <= set; bit <<= 1) {
+        if ((set & bit) == 0)
+            continue;
+        for (QWidget* w : panelControls(bit)) {
+            if (w)
+                f(w);
+        }
+    }
+}
+
+void CSupplementDataWidget::resetPanel()
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_mainTree), static_cast<QWidget*>(m_secondTree),
+                       static_cast<QWidget*>(m_bondTree), static_cast<QWidget*>(m_contractTree),
+                       static_cast<QWidget*>(m_macroWidget), static_cast<QWidget*>(m_fundWidget)})
+        setVisibleIf(w, false);
+    for (UX::CMediumNormalButton* b : {m_selectAllBtn, m_clearAllBtn}) {
+        setVisibleIf(b, true);
+        setEnabledIf(b, true);
+    }
+    // A kind before may have greyed them.
+    for (UX::CMediumNormalButton* b : {m_selectAllBtn, m_clearAllBtn, m_pickBtn}) {
+        if (b)
+            b->setButtonColor(UX::CButtonColor::defaultColors());
+    }
+    setEnabledIf(m_stockEdit, false);
+    setVisibleIf(m_periodLabel, false);
+    setVisibleIf(m_periodCombo, false);
+    setVisibleIf(m_endDateEdit, true);
+    for (UX::CCheckBox* box : m_financeBoxes)
+        setVisibleIf(box, false);
+    for (UX::CCheckBox* box : m_factorBoxes)
+        setVisibleIf(box, false);
+    for (UX::CCheckBox* box : m_capitalBoxes)
+        setVisibleIf(box, false);
+}
+
+void CSupplementDataWidget::applyPanel(const CKindPanel& panel)
+{
+    for (CStockTreeWidget* tree : {m_mainTree, m_secondTree, m_bondTree, m_contractTree}) {
+        if (tree && panel.cleared & pickerControl(tree))
+            tree->clearSelection();
+    }
+    forEachPanelControl(panel.shown, [](QWidget* w) { w->setVisible(true); });
+    forEachPanelControl(panel.hidden, [](QWidget* w) { w->setVisible(false); });
+    forEachPanelControl(panel.enabled, [](QWidget* w) { w->setEnabled(true); });
+    forEachPanelControl(panel.disabled, [](QWidget* w) { w->setEnabled(false); });
+    forEachPanelControl(panel.greyed, [](QWidget* w) {
+        if (auto* b = qobject_cast<UX::CPushButton*>(w))
+            b->setButtonColor(kGreyColors);
+    });
+    if (panel.ownEnable && m_contractTree)
+        m_contractTree->setEnable(true);
+}
+
+unsigned CSupplementDataWidget::pickerControl(const CStockTreeWidget* tree) const
+{
+    if (tree == m_mainTree)
+        return CKindPanel::MAIN_PICKER;
+    if (tree == m_secondTree)
+        return CKindPanel::SECOND_PICKER;
+    if (tree == m_bondTree)
+        return CKindPanel::BOND_PICKER;
+    if (tree == m_contractTree)
+        return CKindPanel::CONTRACT_PICKER;
+    return 0;
+}
+
+void CSupplementDataWidget::slotDataTypeChange(int index)
+{
+    if (!m_dataTypeCombo || !m_periodCombo)
+        return;
+    const int remembered = m_radioMemory.value(index, -1);
+    const QString caption = m_dataTypeCombo->currentText();
+    const int kind = m_kindByCaption.value(caption, 0);
+
+    if (kind == SUPPLEMENT_FIELD_ADVANCED)
+        setEnabledIf(m_mainTree, false);
+    const QStringList periods = kindPeriodCaptions(kind);
+    if (!periods.isEmpty()) {
+        m_periodCombo->clear();
+        m_periodCombo->addItems(periods);
+    }
+    m_periodCombo->setEnabled(kindPeriodListEnabled(kind));
+
+    // A kind without presets (the ETF and private-fund lists, the tick advanced caption)
+    // still gets its own panel, so the one of the kind before does not linger.
+    const QStringList presets = m_rangeLists.value(caption);
+    const std::array<UX::CRadioButton*, 3> radios = {m_radioPreset1, m_radioPreset2,
+                                                     m_radioPreset3};
+    for (int i = 0; i < std::min(presets.size(), 3); ++i) {
+        if (radios[static_cast<size_t>(i)])
+            radios[static_cast<size_t>(i)]->setText(presets.at(i));
+    }
+    switch (presetRadioToCheck(presets.size(), remembered)) {
+        case kRadioPreset1:
+            if (m_radioPreset1)
+                m_radioPreset1->setChecked(true);
+            break;
+        case kRadioPreset2:
+            if (m_radioPreset2)
+                m_radioPreset2->setChecked(true);
+            break;
+        case kRadioPreset3:
+            if (m_radioPreset3)
+                m_radioPreset3->setChecked(true);
+            break;
+        case kRadioCustom:
+            if (m_radioCustom)
+                m_radioCustom->setChecked(true);
+            break;
+        case kRadioIncremental:
+            if (m_radioIncremental)
+                m_radioIncremental->setChecked(true);
+            break;
+        default:
+            break;
+    }
+
+    resetPanel();
+    if (const CKindPanel* panel = kindPanel(kind)) {
+        applyPanel(*panel);
+        if (!panel->finish)
+            return;
+    }
+
+    const int n = presets.size();
+    if (n < 1 || n > 3 || kind == SUPPLEMENT_FIELD_EXTENDED ||
+        kind == SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE) {
+        for (QWidget* w : {static_cast<QWidget*>(m_mainTree), static_cast<QWidget*>(m_clearAllBtn),
+                           static_cast<QWidget*>(m_selectAllBtn), static_cast<QWidget*>(m_pickBtn),
+                           static_cast<QWidget*>(m_stockEdit)})
+            setEnabledIf(w, true);
+    } else {
+        for (QWidget* w :
+             {static_cast<QWidget*>(m_radioPreset1), static_cast<QWidget*>(m_radioPreset2),
+              static_cast<QWidget*>(m_radioPreset3), static_cast<QWidget*>(m_radioCustom),
+              static_cast<QWidget*>(m_mainTree), static_cast<QWidget*>(m_clearAllBtn),
+              static_cast<QWidget*>(m_selectAllBtn), static_cast<QWidget*>(m_pickBtn),
+              static_cast<QWidget*>(m_stockEdit)})
+            setEnabledIf(w, true);
+        applyPresetLabels(radios, presets);
+        if (kind == SUPPLEMENT_FIELD_TICK) {
+            setVisibleIf(m_periodLabel, false);
+            setVisibleIf(m_periodCombo, false);
+        }
+        if (kind != SUPPLEMENT_FIELD_ADVANCED_TICK) {
+            setEnabledIf(m_radioCustom, true);
+            if (m_radioCustom && m_radioCustom->isChecked()) {
+                setEnabledIf(m_startDateEdit, true);
+                // Ticks always end today.
+                setEnabledIf(m_endDateEdit, kind != SUPPLEMENT_FIELD_TICK);
+            }
+        }
+    }
+    if (m_statusText)
+        m_statusText->setText(QString(), 100000);
+}
 
 }  // namespace DM

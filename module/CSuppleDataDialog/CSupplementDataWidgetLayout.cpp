@@ -78,10 +78,11 @@ UX::CSoftCalendarLineEdit* makeDateEdit(int id, QWidget* parent)
 }
 
 template <size_t N>
-void makeCheckBoxes(std::array<UX::CCheckBox*, N>& boxes, const char* const (&captions)[N])
+void makeCheckBoxes(std::array<UX::CCheckBox*, N>& boxes, const char* const (&captions)[N],
+                    QWidget* parent)
 {
     for (size_t i = 0; i < N; ++i)
-        boxes[i] = new UX::CCheckBox(static_cast<int>(i), QString::fromUtf8(captions[i]));
+        boxes[i] = new UX::CCheckBox(static_cast<int>(i), QString::fromUtf8(captions[i]), parent);
 }
 
 // Lays the boxes out in rows of the given widths, in id order.
@@ -117,9 +118,12 @@ void buildTreeContainer(QWidget* owner, UX::CBaseWidget*& container, View*& view
 
 void CSupplementDataWidget::createUi()
 {
-    // Every control exists before a list is filled or a handler connected: the combo boxes
-    // deliver their changes at once.
+    // The frame of lists, boxes and bars comes first, so that each control is born in its
+    // final parent: moving a styled widget re-polishes its whole subtree, and the pickers'
+    // subtrees are large. Every control exists before a list is filled or a handler
+    // connected, because the combo boxes deliver their changes at once.
     auto* l1 = new UX::CWidgetList(Qt::Vertical, this);
+    setInnerStretchWidget(l1, 0, 0, 0, 0);
     auto* l2 = new UX::CWidgetList(Qt::Horizontal, l1);
     auto* l3 = new UX::CWidgetList(Qt::Vertical, l2);
     auto* l4 = new UX::CWidgetList(Qt::Vertical, l2);
@@ -129,30 +133,31 @@ void CSupplementDataWidget::createUi()
     m_progressBar = new UX::CProgressBar(0, l1);
     m_progressBar->setFixedHeight(20);
 
-    auto* optionBox = new UX::CGroupBox(QStringLiteral("数据选项"));
-    auto* rangeBox = new UX::CGroupBox(QStringLiteral("数据范围"));
-    rangeBox->setFocusPolicy(Qt::NoFocus);
-    auto* selectBar = new UX::CBaseWidget(QString(), false, this);
+    auto* optionBox = new UX::CGroupBox(QStringLiteral("数据选项"), l3);
+    auto* selectBar = new UX::CBaseWidget(QString(), false, l3);
     selectBar->setFixedHeight(22);
-    auto* stockBox = new UX::CBaseWidget(QString(), false, this);
+    auto* rangeBox = new UX::CGroupBox(QStringLiteral("数据范围"), l4);
+    rangeBox->setFocusPolicy(Qt::NoFocus);
+    auto* stockBox = new UX::CBaseWidget(QString(), false, l4);
     stockBox->setFixedHeight(50);
-    auto* buttonBar = new UX::CBaseWidget(QString(), false, this);
+    auto* buttonBar = new UX::CBaseWidget(QString(), false, l4);
     buttonBar->setFixedHeight(22);
 
-    m_dataTypeCombo = new UX::CComboBox(10, this);
+    m_dataTypeCombo = new UX::CComboBox(10, optionBox);
     m_dataTypeCombo->setFixedHeight(20);
     m_dataTypeCombo->setFont(UX::CUiResource::getFont(kFixFont));
-    m_periodCombo = new UX::CComboBox(11, this);
+    m_periodCombo = new UX::CComboBox(11, rangeBox);
     m_periodCombo->setFixedHeight(20);
     m_periodCombo->setFont(UX::CUiResource::getFont(kFixFont));
-    m_periodLabel = new UX::CSimpleTextWidget(QStringLiteral("周期选项:"), this);
+    m_periodLabel = new UX::CSimpleTextWidget(QStringLiteral("周期选项:"), rangeBox);
     m_periodLabel->setFixFont();
 
-    m_radioPreset1 = new UX::CRadioButton(0, QStringLiteral("最近1周"), this);
-    m_radioPreset2 = new UX::CRadioButton(1, QStringLiteral("最近1月"), this);
-    m_radioPreset3 = new UX::CRadioButton(2, QStringLiteral("全部"), this);
-    m_radioIncremental = new UX::CRadioButton(12, QStringLiteral("增量"), this);
-    m_radioCustom = new UX::CRadioButton(3, QStringLiteral("自定义时段"), this);
+    // One parent: the five radios form one exclusive group.
+    m_radioPreset1 = new UX::CRadioButton(0, QStringLiteral("最近1周"), rangeBox);
+    m_radioPreset2 = new UX::CRadioButton(1, QStringLiteral("最近1月"), rangeBox);
+    m_radioPreset3 = new UX::CRadioButton(2, QStringLiteral("全部"), rangeBox);
+    m_radioIncremental = new UX::CRadioButton(12, QStringLiteral("增量"), rangeBox);
+    m_radioCustom = new UX::CRadioButton(3, QStringLiteral("自定义时段"), rangeBox);
 
     auto* stockHint = new UX::CSimpleTextWidget(
         QStringLiteral("补充指定品种(市场_代码,例如SH_600000)"), stockBox);
@@ -162,36 +167,35 @@ void CSupplementDataWidget::createUi()
     m_stockEdit->setFont(UX::CUiResource::getFont(kFixFont));
     m_stockEdit->setFixedHeight(18);
 
-    m_startDateEdit = makeDateEdit(1, this);
-    m_endDateEdit = makeDateEdit(2, this);
+    m_startDateEdit = makeDateEdit(1, rangeBox);
+    m_endDateEdit = makeDateEdit(2, rangeBox);
     const QDate today = utils::now().date();
     m_startDateEdit->setDate(today.addDays(1).addMonths(-3));
     m_endDateEdit->setDate(today);
     m_startDateEdit->setMaximumDate(today.addDays(1), true);
     m_endDateEdit->setMaximumDate(today.addDays(1), true);
 
-    makeCheckBoxes(m_financeBoxes, kFinanceCaptions);
-    makeCheckBoxes(m_factorBoxes, kFactorCaptions);
-    makeCheckBoxes(m_capitalBoxes, kCapitalCaptions);
+    makeCheckBoxes(m_financeBoxes, kFinanceCaptions, rangeBox);
+    makeCheckBoxes(m_factorBoxes, kFactorCaptions, rangeBox);
+    makeCheckBoxes(m_capitalBoxes, kCapitalCaptions, rangeBox);
 
-    m_pickBtn = makeButton(4, QStringLiteral("选择品种"), this);
-    m_startBtn = makeButton(5, QStringLiteral("补充"), this);
-    m_cancelBtn = makeButton(6, QStringLiteral("取消"), this);
-    auto* missingBtn = makeButton(7, QStringLiteral("查看缺失数据"), this);
-    m_selectAllBtn = makeButton(8, QStringLiteral("全选"), this);
-    m_clearAllBtn = makeButton(9, QStringLiteral("全消"), this);
+    m_pickBtn = makeButton(4, QStringLiteral("选择品种"), buttonBar);
+    m_startBtn = makeButton(5, QStringLiteral("补充"), buttonBar);
+    m_cancelBtn = makeButton(6, QStringLiteral("取消"), buttonBar);
+    auto* missingBtn = makeButton(7, QStringLiteral("查看缺失数据"), buttonBar);
+    m_selectAllBtn = makeButton(8, QStringLiteral("全选"), selectBar);
+    m_clearAllBtn = makeButton(9, QStringLiteral("全消"), selectBar);
 
-    m_mainTree = new CStockTreeWidget(this, false);
-    m_secondTree = new CStockTreeWidget(this, false);
-    m_bondTree = new CStockTreeWidget(this, false);
-    buildTreeContainer(this, m_macroWidget, m_macroView, m_macroModel);
-    buildTreeContainer(this, m_fundWidget, m_fundView, m_fundModel);
-    m_contractTree = new CStockTreeWidget(this, false);
+    m_mainTree = new CStockTreeWidget(optionBox, false);
+    m_secondTree = new CStockTreeWidget(optionBox, false);
+    m_bondTree = new CStockTreeWidget(optionBox, false);
+    buildTreeContainer(optionBox, m_macroWidget, m_macroView, m_macroModel);
+    buildTreeContainer(optionBox, m_fundWidget, m_fundView, m_fundModel);
+    m_contractTree = new CStockTreeWidget(optionBox, false);
 
     // Outer column: the two panes, the status line and the progress bar.
     l1->setSpacing(0);
     l1->setMargin(0, 0, 0, 0);
-    setInnerStretchWidget(l1, 0, 0, 0, 0);
     l1->addStretchWidget(l2, 1, kAnchor, false);
     l1->addFixedWidget(m_statusText, kAnchor, false);
     l1->addFixedSpace(3);

@@ -1,27 +1,167 @@
 // Date ranges: the preset tables, the per-account day limits and the custom dates.
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 
+#include <algorithm>
+
+#include "client/CStockTreeWidget.h"
+#include "client/Clock.h"
+#include "client/SHMStockListCache.h"
+#include "client/Singleton.h"
+#include "client/TimeUtil.h"
+#include "datasource/AuthCenter.h"
+#include "module/CSuppleDataDialog/DataRanges.h"
+#include "module/CSuppleDataDialog/KindPanels.h"
+#include "module/CSuppleDataDialog/PresetRadioLabels.h"
+#include "ux/CComboBox.h"
+#include "ux/CMediumNormalButton.h"
+#include "ux/CMessageTip.h"
+#include "ux/CRadioButton.h"
+#include "ux/CSoftCalendarLineEdit.h"
+
 namespace DM {
 
-void CSupplementDataWidget::createDataRangeMap() {}
+namespace {
 
-bool CSupplementDataWidget::setRangeDatetime(long long&, long long&)
+int maxLimit(const std::string& key)
 {
-    return false;
+    return utils::CSingletonT<rv::CAuthCenter>::instance()->getMaxLimit(key);
 }
 
-bool CSupplementDataWidget::checkDate(QString)
+void showRangeTip(QWidget* anchor, ERangeCheck check)
 {
-    return false;
+    const QString tip = rangeCheckTip(check);
+    if (anchor && !tip.isEmpty())
+        UX::CMessageTip::showTip(anchor, 64, tip, 3, 300);
+}
+
+qint64 dayStartMs(const QDate& d)
+{
+    return utils::timeToMilliseconds(d.year(), d.month(), d.day(), 0, 0, 0);
+}
+
+}  // namespace
+
+void CSupplementDataWidget::createDataRangeMap()
+{
+    CDataRangeTables t =
+        buildDataRangeTables(maxLimit(kNuMaxTicks), maxLimit(kNuMax1Min), maxLimit(kNuMax5Min));
+    m_rangeLists = std::move(t.rangeLists);
+    m_rangeDays = std::move(t.rangeDays);
+    m_rangePeriods = std::move(t.rangePeriods);
+    m_advancedKinds = std::move(t.advancedKinds);
+}
+
+bool CSupplementDataWidget::checkDate(QString text)
+{
+    return DM::checkDate(text);
 }
 
 void CSupplementDataWidget::adjustDateTime(const QString& text, QString& result)
 {
-    result = text;
+    result = DM::adjustDateTime(text);
 }
 
-void CSupplementDataWidget::slotDataRangeChange(int) {}
+bool CSupplementDataWidget::setRangeDatetime(long long& start, long long& end)
+{
+    const int kind = currentKind();
+    if (m_radioCustom && m_radioCustom->isChecked() && m_startDateEdit && m_endDateEdit) {
+        CCustomRangeInput in;
+        in.startText = m_startDateEdit->text();
+        in.endText = m_endDateEdit->text();
+        in.today = utils::now().date();
+        in.kind = kind;
+        in.periodText = m_periodCombo ? m_periodCombo->currentText() : QString();
+        in.tickLimit = maxLimit(kNuMaxTicks);
+        in.min1Limit = maxLimit(kNuMax1Min);
+        in.min5Limit = maxLimit(kNuMax5Min);
+        const CCustomRange r = checkCustomRange(in);
+        switch (r.check) {
+            case ERangeCheck::BadStartDate:
+                showRangeTip(m_startDateEdit, r.check);
+                return false;
+            case ERangeCheck::BadEndDate:
+                showRangeTip(m_endDateEdit, r.check);
+                return false;
+            default:
+                break;
+        }
+        m_startDateEdit->setText(r.startText);
+        m_endDateEdit->setText(r.endText);
+        if (r.check != ERangeCheck::Ok) {
+            showRangeTip(m_startBtn, r.check);
+            return false;
+        }
+        start = dayStartMs(r.startDate);
+        end = dayStartMs(r.endDate);
+        return true;
+    }
 
-void CSupplementDataWidget::slotRadioToggled(bool) {}
+    CPresetRangeInput in;
+    in.kind = kind;
+    for (UX::CRadioButton* radio :
+         {m_radioPreset1, m_radioPreset2, m_radioPreset3, m_radioIncremental}) {
+        if (radio && radio->isChecked()) {
+            in.caption = radio->text();
+            break;
+        }
+    }
+    in.expiredChosen =
+        kind == SUPPLEMENT_FIELD_KLINE && m_mainTree && m_mainTree->reqHistoryFutContracts();
+    in.rangeDays = &m_rangeDays;
+    if (m_rangeDays.value(in.caption, 0) >= 1) {
+        std::vector<qint64> dates;
+        utils::CSingletonT<SHMStockListCache>::instance()->getTradeDateList("SH", dates);
+        in.calendarMs.reserve(dates.size());
+        for (qint64 d : dates)
+            in.calendarMs.push_back(tradeDateToMs(d));
+    }
+    in.nowMs = utils::nowMs();
+    const CPresetRange r = computePresetRange(in);
+    if (r.check != ERangeCheck::Ok) {
+        showRangeTip(m_startBtn, r.check);
+        return false;
+    }
+    start = r.start;
+    end = r.end;
+    return true;
+}
+
+void CSupplementDataWidget::slotDataRangeChange(int)
+{
+    if (!m_periodCombo)
+        return;
+    const QString text = m_periodCombo->currentText();
+    const auto it = m_rangeLists.constFind(text);
+    if (it == m_rangeLists.constEnd())
+        return;
+    applyPresetLabels({m_radioPreset1, m_radioPreset2, m_radioPreset3}, *it);
+    auto setEnabled = [](QWidget* w, bool on) {
+        if (w)
+            w->setEnabled(on);
+    };
+    if (m_advancedKinds.value(text, -1) == SUPPLEMENT_FIELD_ADVANCED_TICK) {
+        // Advanced ticks come only as the last few days.
+        setEnabled(m_radioCustom, false);
+        setEnabled(m_startDateEdit, false);
+        setEnabled(m_endDateEdit, false);
+        if (m_radioPreset3)
+            m_radioPreset3->setChecked(true);
+        return;
+    }
+    setEnabled(m_radioCustom, true);
+    if (m_radioCustom && m_radioCustom->isChecked()) {
+        setEnabled(m_startDateEdit, true);
+        setEnabled(m_endDateEdit, true);
+    }
+}
+
+void CSupplementDataWidget::slotRadioToggled(bool)
+{
+    if (!m_startDateEdit || !m_endDateEdit)
+        return;
+    const bool custom = m_radioCustom && m_radioCustom->isChecked();
+    m_startDateEdit->setEnabled(custom);
+    m_endDateEdit->setEnabled(custom);
+}
 
 }  // namespace DM

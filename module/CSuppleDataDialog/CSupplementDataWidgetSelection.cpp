@@ -1,34 +1,149 @@
 // Selection: the chosen markets and instruments as request lists.
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 
+#include <QStandardItemModel>
+
+#include "client/CStockTreeWidget.h"
+#include "client/CSuppleDialogTreeItem.h"
+#include "module/CSuppleDataDialog/HistoryContracts.h"
+#include "module/CSuppleDataDialog/SelectionWalk.h"
+#include "module/StructuredFundFile.h"
+#include "ux/CComboBox.h"
+#include "ux/CLineEdit.h"
+#include "ux/CMediumNormalButton.h"
+#include "ux/CMessageTip.h"
+#include "ux/CProgressBar.h"
+#include "ux/CSimpleTextWidget.h"
+
 namespace DM {
 
-bool CSupplementDataWidget::setRangeStockMarket(CStockTreeWidget*, QVector<QString>&,
-                                                QVector<QVector<QString>>&)
+namespace {
+
+const QString kNothingChosenTip = QStringLiteral("请选择将要补充的股票");
+
+// The picker's market nodes in key order; entries that are no tree item of the picker's
+// own type are left out.
+std::vector<CMarketChoice> readMarkets(const CStockTreeWidget& tree)
 {
-    return false;
+    std::vector<CMarketChoice> markets;
+    const QMap<QString, QStandardItem*>& map = tree.keyItemMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const CSuppleDialogTreeItem* node = asSuppleItem(it.value());
+        if (!node)
+            continue;
+        markets.push_back({it.key(), node->checkState() == Qt::Checked, node->checkdList()});
+    }
+    return markets;
 }
 
-bool CSupplementDataWidget::setRangeStockMarket1(CStockTreeWidget*, std::vector<std::string>&,
-                                                 std::vector<std::vector<std::string>>&)
+}  // namespace
+
+bool CSupplementDataWidget::setRangeStockMarket(CStockTreeWidget* tree, QVector<QString>& markets,
+                                                QVector<QVector<QString>>& codes)
 {
-    return false;
+    if (!tree)
+        return false;
+    CSelectionInput in;
+    // Without the kind list this is the advanced kind, the one that needs no picker.
+    in.kind = m_dataTypeCombo ? currentKind() : SUPPLEMENT_FIELD_ADVANCED;
+    if (in.kind != SUPPLEMENT_FIELD_ADVANCED)
+        in.markets = readMarkets(*tree);
+    for (const auto& p : tree->getAddStockDetailList())
+        in.added.push_back(p);
+    if (m_stockEdit)
+        in.typedText = m_stockEdit->text();
+    const CSelectionLists lists = walkSelection(in);
+
+    // Expired contracts are chosen in the main picker and belong to its requests only.
+    if (tree == m_mainTree && m_mainTree->reqHistoryFutContracts()) {
+        for (CHistoryContractSection& s : readHistoryContracts()) {
+            m_request.markets.push_back(s.market);
+            m_request.codes.push_back(std::move(s.codes));
+        }
+    }
+
+    if (lists.empty()) {
+        if (m_startBtn)
+            UX::CMessageTip::showTip(m_startBtn, 64, kNothingChosenTip, 3, 300);
+        return false;
+    }
+    markets += lists.markets;
+    codes += lists.codes;
+    return true;
 }
 
-bool CSupplementDataWidget::setRangeStockMarket2(CStockTreeWidget*, std::vector<std::string>&,
-                                                 std::vector<std::string>&)
+bool CSupplementDataWidget::setRangeStockMarket1(CStockTreeWidget* tree,
+                                                 std::vector<std::string>& markets,
+                                                 std::vector<std::vector<std::string>>& codes)
 {
-    return false;
+    if (!tree)
+        return false;
+    CSelectionLists lists;
+    if (!setRangeStockMarket(tree, lists.markets, lists.codes))
+        return false;
+    appendRecordForm(lists, markets, codes);
+    return true;
 }
 
-std::vector<std::string> CSupplementDataWidget::getSelectedMarketData(CStockTreeWidget*)
+bool CSupplementDataWidget::setRangeStockMarket2(CStockTreeWidget* tree,
+                                                 std::vector<std::string>& markets,
+                                                 std::vector<std::string>& codes)
 {
-    return {};
+    if (!tree)
+        return false;
+    CSelectionLists lists;
+    if (!setRangeStockMarket(tree, lists.markets, lists.codes))
+        return false;
+    appendFlatForm(lists, markets, codes);
+    return true;
 }
 
-bool CSupplementDataWidget::getStockCode4Fund(std::vector<std::string>&,
-                                              std::vector<std::vector<std::string>>&)
+std::vector<std::string> CSupplementDataWidget::getSelectedMarketData(CStockTreeWidget* tree)
 {
+    std::vector<std::string> markets;
+    if (!tree)
+        return markets;
+    const QMap<QString, QStandardItem*>& map = tree->keyItemMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (it.value() && it.value()->checkState() == Qt::Checked)
+            markets.push_back(it.key().toStdString());
+    }
+    return markets;
+}
+
+bool CSupplementDataWidget::getStockCode4Fund(std::vector<std::string>& markets,
+                                              std::vector<std::vector<std::string>>& codes)
+{
+    bool all = false;
+    QStringList keys;
+    if (m_fundModel) {
+        for (int row = 0; row < m_fundModel->rowCount(); ++row) {
+            const QStandardItem* item = m_fundModel->item(row);
+            if (!item || item->checkState() != Qt::Checked)
+                continue;
+            if (row == 0)
+                all = true;
+            else
+                keys.append(item->text());
+        }
+    }
+    bool any = false;
+    for (auto& entry : structuredFundCodes(m_fundMap, all, keys)) {
+        markets.push_back(entry.first);
+        codes.push_back(std::move(entry.second));
+        any = true;
+    }
+    if (any)
+        return true;
+    if (m_startBtn)
+        UX::CMessageTip::showTip(m_startBtn, 64, kNothingChosenTip, 3, 300);
+    enable(true);
+    if (m_statusText) {
+        m_statusText->setText(QString(), 100000);
+        m_statusText->show();
+    }
+    if (m_progressBar)
+        m_progressBar->reset();
     return false;
 }
 

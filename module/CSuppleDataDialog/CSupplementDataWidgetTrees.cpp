@@ -1,9 +1,53 @@
 // Instrument trees: the four pickers and the macro and structured-fund trees.
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 
+#include <QStandardItemModel>
+#include <algorithm>
+
 #include "client/CStockTreeWidget.h"
+#include "client/CSuppleDialogTreeItem.h"
+#include "client/DataCenter.h"
+#include "module/CSuppleDataDialog/MacroIndicators.h"
+#include "module/StructuredFundFile.h"
+#include "ux/CComboBox.h"
 
 namespace DM {
+
+QStringList macroIndicatorNames()
+{
+    return QString().split(QLatin1Char(','));
+}
+
+namespace {
+
+// Selectable, user-checkable and enabled.
+const Qt::ItemFlags kCheckableFlags(49);
+// The code rows of a fund: enabled only.
+const Qt::ItemFlags kCodeRowFlags(32);
+
+CSuppleDialogTreeItem* checkableItem(const QString& text, Qt::CheckState state)
+{
+    auto* item = new CSuppleDialogTreeItem(text);
+    item->setCheckable(true);
+    item->setFlags(kCheckableFlags);
+    item->setCheckState(state);
+    return item;
+}
+
+// Children are model rows and entries of the parent's own list, which the check
+// propagation walks.
+void attach(CSuppleDialogTreeItem* parent, CSuppleDialogTreeItem* child)
+{
+    parent->appendRow(child);
+    parent->appendChild(child);
+}
+
+Qt::CheckState stateOf(bool checked)
+{
+    return checked ? Qt::Checked : Qt::Unchecked;
+}
+
+}  // namespace
 
 void CSupplementDataWidget::createTree()
 {
@@ -26,16 +70,143 @@ void CSupplementDataWidget::createTree()
     }
 }
 
-void CSupplementDataWidget::createFundTree(bool) {}
+void CSupplementDataWidget::createFundTree(bool checked)
+{
+    QMap<QString, CStructuredFund> funds = loadStructuredFunds(structuredFundPath());
+    if (m_fundModel) {
+        m_fundModel->clear();
+        m_fundModel->appendRow(checkableItem(QStringLiteral("分级基金"), stateOf(checked)));
+    }
+    m_fundMap = std::move(funds);
+    m_fundList.clear();
+}
 
-void CSupplementDataWidget::createMacroTree(bool) {}
+void CSupplementDataWidget::createMacroTree(bool checked)
+{
+    if (!m_macroModel)
+        return;
+    m_macroModel->clear();
+    CSuppleDialogTreeItem* root = checkableItem(QStringLiteral("宏观经济指标"), stateOf(checked));
+    m_macroModel->appendRow(root);
+    for (const QString& name : macroIndicatorNames()) {
+        if (!name.isEmpty())
+            attach(root, checkableItem(name, stateOf(checked)));
+    }
+}
 
-void CSupplementDataWidget::createMacroTree(std::vector<std::string>&) {}
+void CSupplementDataWidget::createMacroTree(std::vector<std::string>& names)
+{
+    if (!m_macroModel)
+        return;
+    m_macroModel->clear();
+    CSuppleDialogTreeItem* root = checkableItem(QStringLiteral("宏观经济指标"), Qt::Unchecked);
+    m_macroModel->appendRow(root);
+    for (const std::string& name : names) {
+        if (name.empty())
+            continue;
+        const bool chosen =
+            std::find(m_macroNames.begin(), m_macroNames.end(), name) != m_macroNames.end();
+        attach(root, checkableItem(QString::fromStdString(name), stateOf(chosen)));
+    }
+}
 
-void CSupplementDataWidget::slotItemChange(QStandardItem*) {}
+void CSupplementDataWidget::slotItemChange(QStandardItem* pItem)
+{
+    CSuppleDialogTreeItem* item = asSuppleItem(pItem);
+    if (!item)
+        return;
+    const Qt::CheckState state = item->checkState();
+    if (state != Qt::PartiallyChecked) {
+        // A copy: each change comes back here before the loop goes on.
+        const QList<CSuppleDialogTreeItem*> children = item->childList();
+        for (CSuppleDialogTreeItem* child : children)
+            child->setCheckState(state);
+    }
+    CSuppleDialogTreeItem* parent = item->logicalParent();
+    if (parent && parent->checkState() != state) {
+        const QList<CSuppleDialogTreeItem*>& siblings = parent->childList();
+        const bool all = std::all_of(siblings.begin(), siblings.end(),
+                                     [state](auto* c) { return c->checkState() == state; });
+        parent->setCheckState(all ? state : Qt::PartiallyChecked);
+    }
+    if (!item->childList().isEmpty())
+        return;
+    // Only indicators are macro names; the fund tree's items never are.
+    if (!m_macroModel || item->model() != m_macroModel)
+        return;
+    const std::string text = item->text().toStdString();
+    if (state == Qt::Unchecked) {
+        const auto it = std::find(m_macroNames.begin(), m_macroNames.end(), text);
+        if (it != m_macroNames.end())
+            m_macroNames.erase(it);
+    } else {
+        m_macroNames.push_back(text);
+    }
+}
 
-void CSupplementDataWidget::slotSelectItems(QVector<QString>) {}
+CStockTreeWidget* CSupplementDataWidget::pickerOfKind(int kind) const
+{
+    switch (kind) {
+        case SUPPLEMENT_FIELD_FINANCE:
+        case SUPPLEMENT_FIELD_TURNOVER:
+        case SUPPLEMENT_FIELD_LONGHUBANG:
+        case SUPPLEMENT_FIELD_FACTOR:
+        case SUPPLEMENT_FIELD_HSGT_CAPITAL:
+        case SUPPLEMENT_FIELD_LIANGRONG:
+            return m_secondTree;
+        case SUPPLEMENT_FIELD_BOND_INFO:
+            return m_bondTree;
+        case SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE:
+            return m_contractTree;
+        default:
+            return m_mainTree;
+    }
+}
 
-void CSupplementDataWidget::slotSelectIndexItem(QString) {}
+void CSupplementDataWidget::slotSelectItems(QVector<QString> items)
+{
+    if (!m_dataTypeCombo)
+        return;
+    const int kind = currentKind();
+    if (kind == SUPPLEMENT_FIELD_STRUCTURED_FUND) {
+        if (!m_fundModel || items.isEmpty())
+            return;
+        for (const QString& key : items) {
+            const auto it = m_fundMap.constFind(key);
+            if (it == m_fundMap.constEnd() || m_fundList.contains(key))
+                continue;
+            m_fundList.append(key);
+            CSuppleDialogTreeItem* row = checkableItem(key, Qt::Checked);
+            // The code rows follow their fund's check, as propagation keeps them later.
+            for (const QString& text : {QStringLiteral("母基金 ") + it->motherCode(),
+                                        QStringLiteral("A基金 ") + it->fundACode(),
+                                        QStringLiteral("B基金 ") + it->fundBCode()}) {
+                auto* code = new CSuppleDialogTreeItem(text);
+                code->setFlags(kCodeRowFlags);
+                code->setCheckState(Qt::Checked);
+                attach(row, code);
+            }
+            m_fundModel->appendRow(row);
+        }
+        return;
+    }
+    QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;
+    for (const QString& text : items) {
+        if (auto p = DataCenter::getInstrument(text.toStdString()))
+            instruments.append(p);
+    }
+    if (CStockTreeWidget* tree = pickerOfKind(kind))
+        tree->addItem(instruments);
+}
+
+void CSupplementDataWidget::slotSelectIndexItem(QString code)
+{
+    if (!m_dataTypeCombo || currentKind() != SUPPLEMENT_FIELD_KLINE || !m_mainTree)
+        return;
+    QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;
+    if (auto p = DataCenter::getInstrument(code.toStdString()))
+        instruments.append(p);
+    m_mainTree->addItem(instruments);
+}
 
 }  // namespace DM

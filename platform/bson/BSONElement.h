@@ -46,6 +46,7 @@ public:
 
 private:
     friend class BSONObj;
+    friend class BSONObjIterator;
     BSONElement(std::shared_ptr<const detail::Buffer> owner, const std::uint8_t* doc,
                 std::uint32_t offset, std::uint32_t keyLen, std::uint8_t type);
     [[noreturn]] void wrongType(int expected) const;

@@ -22,9 +22,14 @@ BSONObj::BSONObj(std::shared_ptr<const detail::Buffer> owner, const std::uint8_t
 
 BSONObj BSONObj::adopt(void* bsonT)
 {
-    auto* doc = static_cast<bson_t*>(bsonT);
-    auto owner = std::make_shared<const detail::Buffer>(doc);
-    return BSONObj(owner, bson_get_data(doc), doc->len);
+    auto owner = std::make_shared<const detail::Buffer>(static_cast<bson_t*>(bsonT));
+    return BSONObj(owner, owner->data(), owner->size());
+}
+
+BSONObj BSONObj::adopt(std::string&& bytes)
+{
+    auto owner = std::make_shared<const detail::Buffer>(std::move(bytes));
+    return BSONObj(owner, owner->data(), owner->size());
 }
 
 int BSONObj::nFields() const

@@ -38,12 +38,14 @@ public:
 
 private:
     friend class BSONElement;
+    friend class BSONObjIterator;
     friend class BSONObjBuilder;
     friend class BSONArrayBuilder;
     friend BSONObj fromjson(const char* text, std::size_t length);
     BSONObj(std::shared_ptr<const detail::Buffer> owner, const std::uint8_t* data,
             std::uint32_t size);
-    static BSONObj adopt(void* bsonT);  // takes over a heap bson_t
+    static BSONObj adopt(void* bsonT);          // takes over a heap bson_t
+    static BSONObj adopt(std::string&& bytes);  // takes over well-formed document bytes
 
     std::shared_ptr<const detail::Buffer> m_owner;
     const std::uint8_t* m_data;

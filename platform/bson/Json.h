@@ -55,6 +55,12 @@ public:
     void value(double number);
     void value(bool flag);
     void null();
+    // For a value the caller writes itself, fully formed, at the end of the returned text.
+    std::string& rawValue()
+    {
+        open();
+        return m_out;
+    }
 
     // Appends the escaped bytes of a string, without quotes.
     static void escape(std::string& out, const char* text, std::size_t length);

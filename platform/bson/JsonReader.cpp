@@ -19,24 +19,23 @@ class Parser
 public:
     Parser(const char* text, std::size_t length) : m_begin(text), m_p(text), m_end(text + length) {}
 
-    bson_t* parse()
+    // The document's bytes.
+    std::string parse()
     {
         skipWhiteSpace();
-        bson_t* doc = bson_new();
-        try {
-            if (m_p != m_end) {
-                if (*m_p != '{')
-                    fail("expected an object");
-                parseObject(doc);
-                skipWhiteSpace();
-                if (m_p != m_end)
-                    fail("text after the object");
-            }
-        } catch (...) {
-            bson_destroy(doc);
-            throw;
+        m_out.reserve(static_cast<std::size_t>(m_end - m_p) + 16);
+        if (m_p == m_end) {
+            const std::size_t start = beginDocument();
+            endDocument(start);
+            return std::move(m_out);
         }
-        return doc;
+        if (*m_p != '{')
+            fail("expected an object");
+        parseObject();
+        skipWhiteSpace();
+        if (m_p != m_end)
+            fail("text after the object");
+        return std::move(m_out);
     }
 
 private:
@@ -48,10 +47,45 @@ private:
                             std::to_string(m_p - m_begin));
     }
 
-    static void check(bool ok)
+    // --- document bytes (little-endian lengths, as the format has them)
+
+    void putU32(std::uint32_t v)
     {
-        if (!ok)
-            throw BSONException("fromjson: document too large");
+        const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8),
+                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+        m_out.append(b, 4);
+    }
+
+    void putU64(std::uint64_t v)
+    {
+        putU32(static_cast<std::uint32_t>(v));
+        putU32(static_cast<std::uint32_t>(v >> 32));
+    }
+
+    void header(char type, const char* key, std::size_t keyLen)
+    {
+        m_out.push_back(type);
+        m_out.append(key, keyLen);
+        m_out.push_back('\0');
+    }
+
+    std::size_t beginDocument()
+    {
+        const std::size_t start = m_out.size();
+        m_out.append(4, '\0');
+        return start;
+    }
+
+    void endDocument(std::size_t start)
+    {
+        m_out.push_back('\0');
+        const std::size_t length = m_out.size() - start;
+        if (length > 0x7fffff00u)
+            fail("document too large");
+        const std::uint32_t v = static_cast<std::uint32_t>(length);
+        const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8),
+                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+        std::memcpy(&m_out[start], b, 4);
     }
 
     void skipWhiteSpace()
@@ -69,15 +103,17 @@ private:
     }
 
     // m_p at '{'.
-    void parseObject(bson_t* doc)
+    void parseObject()
     {
         if (++m_depth > kMaxDepth)
             fail("nesting too deep");
+        const std::size_t start = beginDocument();
         ++m_p;
         skipWhiteSpace();
         if (m_p != m_end && *m_p == '}') {
             ++m_p;
             --m_depth;
+            endDocument(start);
             return;
         }
         std::string keyScratch;
@@ -91,7 +127,7 @@ private:
             if (std::memchr(key, 0, keyLen))
                 fail("member name holds a zero character");
             expect(':');
-            parseValue(doc, key, keyLen);
+            parseValue(key, keyLen);
             skipWhiteSpace();
             if (m_p == m_end)
                 fail("unterminated object");
@@ -106,18 +142,21 @@ private:
             fail("expected ',' or '}'");
         }
         --m_depth;
+        endDocument(start);
     }
 
     // m_p at '['.
-    void parseArray(bson_t* doc)
+    void parseArray()
     {
         if (++m_depth > kMaxDepth)
             fail("nesting too deep");
+        const std::size_t start = beginDocument();
         ++m_p;
         skipWhiteSpace();
         if (m_p != m_end && *m_p == ']') {
             ++m_p;
             --m_depth;
+            endDocument(start);
             return;
         }
         std::uint32_t index = 0;
@@ -126,7 +165,7 @@ private:
             const char* key = nullptr;
             const std::size_t keyLen =
                 bson_uint32_to_string(index++, &key, scratch, sizeof scratch);
-            parseValue(doc, key, keyLen);
+            parseValue(key, keyLen);
             skipWhiteSpace();
             if (m_p == m_end)
                 fail("unterminated array");
@@ -141,14 +180,14 @@ private:
             fail("expected ',' or ']'");
         }
         --m_depth;
+        endDocument(start);
     }
 
-    void parseValue(bson_t* doc, const char* key, std::size_t keyLen)
+    void parseValue(const char* key, std::size_t keyLen)
     {
         skipWhiteSpace();
         if (m_p == m_end)
             fail("expected a value");
-        const int kl = static_cast<int>(keyLen);
         switch (*m_p) {
             case '"': {
                 const char* s = nullptr;
@@ -156,37 +195,36 @@ private:
                 parseString(m_valueScratch, &s, &len);
                 if (len > 0x7ffffff0)
                     fail("string too long");
-                check(bson_append_utf8(doc, key, kl, s, static_cast<int>(len)));
+                header(BSON_TYPE_UTF8, key, keyLen);
+                putU32(static_cast<std::uint32_t>(len + 1));
+                m_out.append(s, len);
+                m_out.push_back('\0');
                 return;
             }
-            case '{': {
-                bson_t child;
-                check(bson_append_document_begin(doc, key, kl, &child));
-                parseObject(&child);
-                check(bson_append_document_end(doc, &child));
+            case '{':
+                header(BSON_TYPE_DOCUMENT, key, keyLen);
+                parseObject();
                 return;
-            }
-            case '[': {
-                bson_t child;
-                check(bson_append_array_begin(doc, key, kl, &child));
-                parseArray(&child);
-                check(bson_append_array_end(doc, &child));
+            case '[':
+                header(BSON_TYPE_ARRAY, key, keyLen);
+                parseArray();
                 return;
-            }
             case 't':
                 literal("true");
-                check(bson_append_bool(doc, key, kl, true));
+                header(BSON_TYPE_BOOL, key, keyLen);
+                m_out.push_back('\1');
                 return;
             case 'f':
                 literal("false");
-                check(bson_append_bool(doc, key, kl, false));
+                header(BSON_TYPE_BOOL, key, keyLen);
+                m_out.push_back('\0');
                 return;
             case 'n':
                 literal("null");
-                check(bson_append_null(doc, key, kl));
+                header(BSON_TYPE_NULL, key, keyLen);
                 return;
             default:
-                parseNumber(doc, key, kl);
+                parseNumber(key, keyLen);
                 return;
         }
     }
@@ -201,7 +239,7 @@ private:
 
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-    void parseNumber(bson_t* doc, const char* key, int kl)
+    void parseNumber(const char* key, std::size_t keyLen)
     {
         const char* start = m_p;
         bool integral = true;
@@ -237,10 +275,13 @@ private:
             long long v = 0;
             const auto r = std::from_chars(start, m_p, v);
             if (r.ec == std::errc() && r.ptr == m_p) {
-                if (v >= INT32_MIN && v <= INT32_MAX)
-                    check(bson_append_int32(doc, key, kl, static_cast<int32_t>(v)));
-                else
-                    check(bson_append_int64(doc, key, kl, v));
+                if (v >= INT32_MIN && v <= INT32_MAX) {
+                    header(BSON_TYPE_INT32, key, keyLen);
+                    putU32(static_cast<std::uint32_t>(static_cast<std::int32_t>(v)));
+                } else {
+                    header(BSON_TYPE_INT64, key, keyLen);
+                    putU64(static_cast<std::uint64_t>(v));
+                }
                 return;
             }
             // Beyond 64 bits: read as a double like any other large number.
@@ -249,7 +290,10 @@ private:
         const auto r = std::from_chars(start, m_p, d);
         if (r.ec != std::errc() || r.ptr != m_p)
             fail("number out of range");
-        check(bson_append_double(doc, key, kl, d));
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, 8);
+        header(BSON_TYPE_DOUBLE, key, keyLen);
+        putU64(bits);
     }
 
     static int hexValue(char c)
@@ -389,6 +433,7 @@ private:
     const char* m_end;
     int m_depth = 0;
     std::string m_valueScratch;
+    std::string m_out;
 };
 
 }  // namespace

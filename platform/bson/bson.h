@@ -6,5 +6,6 @@
 #include "bson/BSONException.h"
 #include "bson/BSONObj.h"
 #include "bson/BSONObjBuilder.h"
+#include "bson/BSONObjIterator.h"
 #include "bson/BSONType.h"
 #include "bson/Json.h"

@@ -210,3 +210,28 @@ TEST(BSONObjBuilder, RefusesNamesWithAZeroByte)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BSONObjIterator, WalksMembersInOrder)
+{
+    const bson::BSONObj o = bson::fromjson(
+        std::string("{ \"a\" : [ \"x\", 2, { \"k\" : true } ], \"b\" : \"s\", \"c\" : [] }"));
+    std::vector<std::string> names;
+    for (bson::BSONObjIterator it(o); it.more();)
+        names.push_back(it.next().fieldName());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+
+    bson::BSONObjIterator items(o["a"].Obj());
+    ASSERT_TRUE(items.more());
+    const bson::BSONElement first = items.next();  // a copy outlives the next step
+    EXPECT_EQ(items.next().Int(), 2);
+    EXPECT_EQ(first.String(), "x");
+    EXPECT_TRUE(items.next().Obj()["k"].Bool());
+    EXPECT_FALSE(items.more());
+
+    EXPECT_FALSE(bson::BSONObjIterator(o["c"].Obj()).more());
+    EXPECT_FALSE(bson::BSONObjIterator(bson::BSONObj()).more());
+}
+
+}  // namespace

@@ -41,7 +41,7 @@ struct WalkCase
 class SelectionWalkTest : public ::testing::TestWithParam<WalkCase>
 {
 protected:
-    tests::CDataCentreInstruments store;
+    test::CDataCentreInstruments store;
 };
 
 TEST_P(SelectionWalkTest, MarketsAndCodes)
@@ -51,7 +51,7 @@ TEST_P(SelectionWalkTest, MarketsAndCodes)
     in.kind = c.kind;
     in.markets = c.markets;
     for (const auto& a : c.added)
-        in.added.push_back(a.first ? tests::CDataCentreInstruments::get(a.first, a.second)
+        in.added.push_back(a.first ? test::CDataCentreInstruments::get(a.first, a.second)
                                    : mdservice::CInstrumentDetailPtr());
     in.typedText = QString::fromUtf8(c.typed);
     const Lists got = listsOf(DM::walkSelection(in));

@@ -498,3 +498,22 @@ TEST_F(SupplementDataDialogTest, SetDataTypeEnabledLocksAndUnlocksTheKindList)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SupplementDataDialogTest, LatestTradingDayIsTheClockInWholeSecondsTimesAMillion)
+{
+    pinClock("2024-05-31T10:00:00");
+    open();
+    CSupplementDataWidget* w = dialog->widget();
+    const qint64 expected = localMs("2024-05-31T10:00:00") / 1000 * 1000000;
+    EXPECT_EQ(w->getMarketsLatestTradingDay({}), expected);
+    EXPECT_EQ(w->getMarketsLatestTradingDay({QStringLiteral("SH"), QStringLiteral("SZ")}),
+              expected);
+
+    const qint64 withMs = localMs("2024-05-31T10:00:00") + 999;
+    utils::setNowForTest([withMs] { return withMs; });
+    EXPECT_EQ(w->getMarketsLatestTradingDay({QStringLiteral("IF")}), expected);
+}
+
+}  // namespace

@@ -1,37 +1,19 @@
 #include "tests/support/DataCentreInstruments.h"
 
-#include <memory>
-#include <vector>
-
 #include "client/DataCenter.h"
 
-namespace tests {
+namespace test {
 
 CDataCentreInstruments::CDataCentreInstruments()
+    : m_instruments({
+          instrument("SH", "600000", 100003), instrument("SH", "600001", 100003),
+          instrument("SH", "000001", 100005), instrument("SH", "510050", 100015),
+          instrument("SH", "204001", 126),    instrument("SH", "900901", 0),
+          instrument("SZ", "000002", 100003), instrument("SZ", "399001", 100005),
+          instrument("SZ", "159915", 100015), instrument("SF", "rb2105", 0),
+          instrument("SF", "rb2109", 0),      instrument("HK", "00700", 0),
+      })
 {
-    auto make = [](const char* market, const char* code, int type) {
-        return std::make_shared<mdservice::CInstrumentDetail>(market, code, std::string("N") + code,
-                                                              type);
-    };
-    DM::DataCenter::setInstrumentsForTest({
-        make("SH", "600000", 100003),
-        make("SH", "600001", 100003),
-        make("SH", "000001", 100005),
-        make("SH", "510050", 100015),
-        make("SH", "204001", 126),
-        make("SH", "900901", 0),
-        make("SZ", "000002", 100003),
-        make("SZ", "399001", 100005),
-        make("SZ", "159915", 100015),
-        make("SF", "rb2105", 0),
-        make("SF", "rb2109", 0),
-        make("HK", "00700", 0),
-    });
-}
-
-CDataCentreInstruments::~CDataCentreInstruments()
-{
-    DM::DataCenter::restoreDefaultInstruments();
 }
 
 mdservice::CInstrumentDetailPtr CDataCentreInstruments::get(const std::string& market,
@@ -40,4 +22,4 @@ mdservice::CInstrumentDetailPtr CDataCentreInstruments::get(const std::string& m
     return DM::DataCenter::findInstrument(market, code);
 }
 
-}  // namespace tests
+}  // namespace test

@@ -60,6 +60,38 @@ struct CSupplementDataWidgetProbe
     qint64 financeEnd() const { return w->m_financeEnd; }
     QString& rangeText() const { return w->m_rangeText; }
 
+    // Kinds, ranges, trees and selection.
+    const QMap<QString, QStringList>& rangeLists() const { return w->m_rangeLists; }
+    const QMap<QString, int>& rangeDays() const { return w->m_rangeDays; }
+    const QMap<QString, int>& rangePeriods() const { return w->m_rangePeriods; }
+    QMap<int, int>& radioMemory() const { return w->m_radioMemory; }
+    std::vector<std::string>& macroNames() const { return w->m_macroNames; }
+    const QMap<QString, CStructuredFund>& fundMap() const { return w->m_fundMap; }
+    const QList<QString>& fundList() const { return w->m_fundList; }
+    rv::RPCHistoryDataParamD& mutableRequest() const { return w->m_request; }
+    void createFundTree(bool checked) const { w->createFundTree(checked); }
+    void createMacroTree(bool checked) const { w->createMacroTree(checked); }
+    void createMacroTree(std::vector<std::string>& names) const { w->createMacroTree(names); }
+    bool setRangeStockMarket1(CStockTreeWidget* tree, std::vector<std::string>& markets,
+                              std::vector<std::vector<std::string>>& codes) const
+    {
+        return w->setRangeStockMarket1(tree, markets, codes);
+    }
+    bool setRangeStockMarket2(CStockTreeWidget* tree, std::vector<std::string>& markets,
+                              std::vector<std::string>& codes) const
+    {
+        return w->setRangeStockMarket2(tree, markets, codes);
+    }
+    std::vector<std::string> getSelectedMarketData(CStockTreeWidget* tree) const
+    {
+        return w->getSelectedMarketData(tree);
+    }
+    bool getStockCode4Fund(std::vector<std::string>& markets,
+                           std::vector<std::vector<std::string>>& codes) const
+    {
+        return w->getStockCode4Fund(markets, codes);
+    }
+
     CSupplementDataWidget* w;
 };
 

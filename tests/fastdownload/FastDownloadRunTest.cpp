@@ -1,0 +1,497 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QLabel>
+#include <QTimeEdit>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "client/CStockTreeWidget.h"
+#include "client/CSuppleDialogTreeItem.h"
+#include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
+#include "tests/support/FastDownloadFixture.h"
+#include "tests/support/FastDownloadProbe.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RecordingDataSource.h"
+#include "ux/CMessageTip.h"
+#include "ux/CProgressBar.h"
+#include "ux/CSpinBox.h"
+
+using DM::CFastDownloadDataWidget;
+using test::fastBox;
+using test::fastButton;
+
+namespace {
+
+enum {
+    kTick = 0,
+    kMin1 = 1,
+    kMin5 = 2,
+    kDay = 3,
+    kNonDate = 5,
+    kRepeat = 6,
+    kTimed = 7,
+    kIncremental = 10
+};
+constexpr int kStartButton = 5;
+const char* const kHistory = "getHistoryDataAsync2";
+
+qint64 localMs(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s)).toMSecsSinceEpoch();
+}
+
+const QByteArray kFundFile =
+    "key1,key2,mother,a,b\n"
+    "161022,x,161022.SZ,150152.SZ,150153.SZ\n";
+
+class FastDownloadRunAsync : public ::testing::Test
+{
+protected:
+    FastDownloadRunAsync()
+    {
+        w = std::make_unique<CFastDownloadDataWidget>();
+        w->createTree();
+    }
+
+    void chooseSF()
+    {
+        w->stockTree()->marketItem(QStringLiteral("SF"))->setCheckState(Qt::Checked);
+    }
+    void chooseOne() { w->slotSelectItems({QStringLiteral("SH600000")}); }
+    void tick(int id) { fastBox(*w, id)->click(); }
+    void pressStart() { fastButton(*w, kStartButton)->click(); }
+    QString status() const
+    {
+        return w->statusLabel()->isHidden() ? QString() : w->statusLabel()->text();
+    }
+    bool waitCalls(int n) { return ds->waitForCount(kHistory, n); }
+    rv::RPCHistoryDataParamD request(int index) const
+    {
+        return ds->calls(kHistory).at(index).request;
+    }
+    // A library report from a thread of its own, then the hand-over to this thread.
+    void reportFromThread(int a, int b, const std::string& text = "cu2501", int index = -1)
+    {
+        const std::thread::id id = ds->fireFromThread(kHistory, a, b, text, index);
+        EXPECT_NE(id, std::this_thread::get_id());
+        test::drainEvents();
+    }
+
+    test::FastDownloadWorld world;
+    test::ScopedRecordingDataSource ds;
+    UX::CMessageTipRecorder tips;
+    std::unique_ptr<CFastDownloadDataWidget> w;
+};
+
+}  // namespace
+
+TEST_F(FastDownloadRunAsync, RefusedStartsShowTheirTipAtTheStartButton)
+{
+    struct Case
+    {
+        std::vector<int> boxes;
+        bool instruments;
+        bool addData;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {{}, true, false, "请指定需要下载的周期"},
+        {{kMin1}, false, false, "请指定需要下载的股票"},
+        {{kNonDate}, false, true, "请指定需要下载的股票"},
+        {{kNonDate}, true, false, "下载方式不正确"},
+    };
+    for (const Case& k : cases) {
+        w = std::make_unique<CFastDownloadDataWidget>();
+        w->createTree();
+        tips.clear();
+        for (int id : k.boxes)
+            tick(id);
+        if (k.instruments)
+            chooseSF();
+        if (k.addData)
+            w->stockTree()->addDataItem(QStringLiteral("分级基金"), false);
+        pressStart();
+        ASSERT_EQ(tips.tips().size(), 1) << k.tip;
+        EXPECT_EQ(tips.lastText(), QString::fromUtf8(k.tip));
+        EXPECT_EQ(tips.tips().last().anchor.data(), fastButton(*w, kStartButton));
+        EXPECT_EQ(tips.tips().last().alignment, 64);
+        EXPECT_FALSE(w->isDownloading());
+    }
+    test::drainEvents();
+    EXPECT_EQ(ds->count(kHistory), 0);
+}
+
+TEST_F(FastDownloadRunAsync, PeriodRunSendsOneRequestAtATimeAndCompletes)
+{
+    chooseSF();
+    tick(kMin1);
+    tick(kDay);
+    pressStart();
+    EXPECT_TRUE(w->isDownloading());
+    EXPECT_EQ(fastButton(*w, kStartButton)->text(), QStringLiteral("停止补充"));
+    EXPECT_EQ(w->expectedCount(), 4);
+    ASSERT_TRUE(waitCalls(1));
+    const rv::RPCHistoryDataParamD first = request(0);
+    EXPECT_EQ(first.period, 60000);
+    EXPECT_EQ(first.dataCode, 3001);
+    EXPECT_EQ(first.markets, (std::vector<std::string>{"SF"}));
+    EXPECT_EQ(first.codes, (std::vector<std::vector<std::string>>{{"al2501", "cu2501"}}));
+    EXPECT_EQ(first.startTime, localMs(2024, 3, 15));
+    EXPECT_EQ(first.endTime, localMs(2024, 3, 15) + 86399999);
+    EXPECT_NE(ds->calls(kHistory).at(0).thread, std::this_thread::get_id());
+
+    reportFromThread(2, 1, "al2501");
+    EXPECT_EQ(status(), QStringLiteral("正在下载al2501"));
+    EXPECT_EQ(w->doneCount(), 1);
+    EXPECT_EQ(w->progressBar()->maximum(), 4);
+    EXPECT_EQ(w->progressBar()->value(), 1);
+    test::drainEvents();
+    EXPECT_EQ(ds->count(kHistory), 1);  // not released before the request ends
+
+    reportFromThread(2, 2);
+    ASSERT_TRUE(waitCalls(2));
+    EXPECT_EQ(request(1).period, 86400000);
+    EXPECT_EQ(w->workingQueue().size(), 1);
+    reportFromThread(2, 1);
+    reportFromThread(2, 2);
+    EXPECT_FALSE(w->isDownloading());
+    EXPECT_EQ(status(), QStringLiteral("下载完成!"));
+    EXPECT_TRUE(w->progressBar()->isHidden());
+    EXPECT_EQ(fastButton(*w, kStartButton)->text(), QStringLiteral("开始补充"));
+    EXPECT_EQ(ds->count(kHistory), 2);
+    EXPECT_EQ(ds->count("stopDownload"), 0);
+}
+
+TEST_F(FastDownloadRunAsync, OneInstrumentTwoPeriods)
+{
+    chooseOne();
+    tick(kTick);
+    tick(kMin5);
+    pressStart();
+    ASSERT_TRUE(waitCalls(1));
+    EXPECT_EQ(request(0).dataCode, 3000);
+    reportFromThread(1, 1, "600000");
+    ASSERT_TRUE(waitCalls(2));
+    EXPECT_EQ(request(1).period, 300000);
+    EXPECT_EQ(request(1).codes, (std::vector<std::vector<std::string>>{{"600000"}}));
+    reportFromThread(1, 1, "600000");
+    EXPECT_EQ(status(), QStringLiteral("下载完成!"));
+    EXPECT_FALSE(w->isDownloading());
+}
+
+TEST_F(FastDownloadRunAsync, FailuresEndTheirRequestAndTheRunShowsThem)
+{
+    chooseSF();
+    tick(kMin1);
+    tick(kDay);
+    pressStart();
+    ASSERT_TRUE(waitCalls(1));
+    reportFromThread(-1, 0, "服务器忙");
+    ASSERT_TRUE(waitCalls(2));  // the failure released the next request
+    reportFromThread(2, 1);
+    reportFromThread(2, 2);
+    EXPECT_FALSE(w->isDownloading());
+    EXPECT_EQ(status(), QStringLiteral("服务器忙"));
+
+    pressStart();
+    ASSERT_TRUE(waitCalls(3));
+    reportFromThread(-1, 0, "");
+    ASSERT_TRUE(waitCalls(4));
+    reportFromThread(-1, 0, "");
+    EXPECT_FALSE(w->isDownloading());
+    EXPECT_EQ(status(), QStringLiteral("下载失败,请重试!"));
+}
+
+TEST_F(FastDownloadRunAsync, WithoutADownloaderTheRunFailsAtOnce)
+{
+    ds->setDownloaderAvailable(false);
+    chooseSF();
+    tick(kDay);
+    pressStart();
+    test::drainEvents();
+    EXPECT_FALSE(w->isDownloading());
+    EXPECT_EQ(status(), QStringLiteral("下载失败,请重试!"));
+    EXPECT_EQ(ds->count(kHistory), 0);
+}
+
+TEST_F(FastDownloadRunAsync, StopEndsTheRunAndDropsLaterReports)
+{
+    chooseSF();
+    tick(kDay);
+    tick(kRepeat);
+    pressStart();
+    ASSERT_TRUE(waitCalls(1));
+    EXPECT_TRUE(w->repeatTimer()->isActive());
+    w->onReceiveMsg(0, "");  // arms the fund timer too
+    pressStart();            // a new run
+    ASSERT_TRUE(waitCalls(2));
+    reportFromThread(2, 1);
+    EXPECT_TRUE(w->fundTimer()->isActive());
+
+    pressStart();  // stop
+    EXPECT_FALSE(w->isDownloading());
+    EXPECT_TRUE(w->progressBar()->isHidden());
+    EXPECT_TRUE(w->statusLabel()->isHidden());
+    EXPECT_FALSE(w->repeatTimer()->isActive());
+    EXPECT_FALSE(w->fundTimer()->isActive());
+    EXPECT_EQ(w->doneCount(), 0);
+    EXPECT_EQ(ds->count("stopDownload"), 2);  // the dropped run and this one
+
+    reportFromThread(2, 2);
+    EXPECT_TRUE(w->statusLabel()->isHidden());
+    EXPECT_FALSE(w->isDownloading());
+}
+
+TEST_F(FastDownloadRunAsync, ReportsOfAnEarlierRequestOrRunAreDropped)
+{
+    chooseSF();
+    tick(kMin1);
+    tick(kDay);
+    pressStart();
+    ASSERT_TRUE(waitCalls(1));
+    reportFromThread(2, 2);
+    ASSERT_TRUE(waitCalls(2));
+    const int done = w->doneCount();
+    reportFromThread(2, 2, "late", 0);  // the first request again
+    EXPECT_EQ(w->doneCount(), done);
+    EXPECT_TRUE(w->isDownloading());
+    EXPECT_EQ(ds->count(kHistory), 2);
+
+    pressStart();  // stop
+    pressStart();  // a new run of the same requests
+    ASSERT_TRUE(waitCalls(3));
+    reportFromThread(2, 2, "late", 1);  // the stopped run's request
+    EXPECT_EQ(w->doneCount(), 0);
+    EXPECT_TRUE(w->isDownloading());
+}
+
+TEST_F(FastDownloadRunAsync, RepeatTimerRestartsTheStoredRequestsForTheNewDay)
+{
+    chooseSF();
+    tick(kDay);
+    tick(kRepeat);
+    pressStart();
+    EXPECT_TRUE(w->repeatTimer()->isActive());
+    EXPECT_EQ(w->repeatTimer()->interval(), 20 * 60000);
+    ASSERT_TRUE(waitCalls(1));
+
+    w->slotTimeout();  // during a run: nothing
+    test::drainEvents();
+    EXPECT_EQ(ds->count(kHistory), 1);
+
+    reportFromThread(2, 2);
+    EXPECT_FALSE(w->isDownloading());
+    world.setCalendar({20240315, 20240318});
+    w->slotTimeout();
+    EXPECT_TRUE(w->isDownloading());
+    ASSERT_TRUE(waitCalls(2));
+    EXPECT_EQ(request(1).startTime, localMs(2024, 3, 18));
+    EXPECT_EQ(request(1).codes, request(0).codes);
+    EXPECT_EQ(ds->count("stopDownload"), 0);  // nothing of ours was running
+    reportFromThread(2, 2);
+    EXPECT_EQ(status(), QStringLiteral("下载完成!"));
+
+    tick(kRepeat);  // unchecked: the next tick stops the timer
+    w->slotTimeout();
+    EXPECT_FALSE(w->repeatTimer()->isActive());
+    EXPECT_FALSE(w->isDownloading());
+}
+
+TEST_F(FastDownloadRunAsync, RepeatTickAfterAFundOnlyRunIsSkipped)
+{
+    world.writeFundFile(kFundFile);
+    chooseSF();
+    tick(kNonDate);
+    tick(kRepeat);
+    w->stockTree()->addDataItem(QStringLiteral("分级基金"), false);
+    pressStart();
+    ASSERT_TRUE(waitCalls(1));
+    EXPECT_EQ(request(0).dataCode, 5003);
+    reportFromThread(3, 3, "150153");
+    EXPECT_EQ(status(), QStringLiteral("下载完成!"));
+    w->slotTimeout();
+    EXPECT_FALSE(w->isDownloading());
+    EXPECT_EQ(fastButton(*w, kStartButton)->text(), QStringLiteral("开始补充"));
+}
+
+TEST_F(FastDownloadRunAsync, DroppedConnectionEndsTheRunAndRetriesOnce)
+{
+    chooseSF();
+    tick(kDay);
+    tick(kRepeat);
+    pressStart();
+    ASSERT_TRUE(waitCalls(1));
+    w->onReceiveMsg(1, "");  // other codes do nothing
+    EXPECT_TRUE(w->isDownloading());
+
+    ASSERT_FALSE(w->isVisible());  // the widget is hidden and still ends its run
+    w->onReceiveMsg(0, "");
+    EXPECT_FALSE(w->isDownloading());
+    EXPECT_EQ(status(), QStringLiteral("下载过程中断线，10秒后自动重新下载..."));
+    EXPECT_EQ(w->repeatTimer()->interval(), 10000);
+    EXPECT_TRUE(w->repeatTimer()->isActive());
+    EXPECT_EQ(w->fundTimer()->interval(), 300000);
+    EXPECT_TRUE(w->fundTimer()->isActive());
+    EXPECT_EQ(ds->count("stopDownload"), 1);
+    reportFromThread(2, 1);  // the dropped run's request
+    EXPECT_EQ(w->doneCount(), 0);
+
+    w->slotTimeout();  // the retry
+    EXPECT_TRUE(w->isDownloading());
+    ASSERT_TRUE(waitCalls(2));
+    EXPECT_EQ(w->repeatTimer()->interval(), 20 * 60000);  // back to N minutes
+    reportFromThread(2, 2);
+    EXPECT_EQ(status(), QStringLiteral("下载完成!"));
+
+    w->onReceiveMsg(0, "");  // idle: nothing
+    EXPECT_EQ(status(), QStringLiteral("下载完成!"));
+}
+
+TEST_F(FastDownloadRunAsync, RetryHappensOnceEvenWithoutTheRepeatBox)
+{
+    chooseSF();
+    tick(kDay);
+    pressStart();
+    ASSERT_TRUE(waitCalls(1));
+    w->onReceiveMsg(0, "");
+    EXPECT_TRUE(w->repeatTimer()->isActive());
+    w->slotTimeout();
+    ASSERT_TRUE(waitCalls(2));
+    EXPECT_FALSE(w->repeatTimer()->isActive());
+    reportFromThread(2, 2);
+    EXPECT_FALSE(w->isDownloading());
+}
+
+TEST_F(FastDownloadRunAsync, FundStageFollowsThePeriodRun)
+{
+    test::LogCapture log;
+    world.writeFundFile(kFundFile);
+    chooseSF();
+    tick(kDay);
+    tick(kNonDate);
+    w->stockTree()->addDataItem(QStringLiteral("分级基金"), false);
+    pressStart();
+    ASSERT_TRUE(waitCalls(1));
+    reportFromThread(2, 2);
+    ASSERT_TRUE(waitCalls(2));
+    const rv::RPCHistoryDataParamD fund = request(1);
+    EXPECT_EQ(fund.dataCode, 5003);
+    EXPECT_EQ(fund.markets, (std::vector<std::string>{"SZ"}));
+    EXPECT_EQ(fund.startTime, localMs(2024, 3, 13));
+    EXPECT_TRUE(w->isDownloading());
+    EXPECT_EQ(w->expectedCount(), 3);
+    EXPECT_EQ(log.messages(20000),
+              (std::vector<std::string>{"[CFastDownloadDataWidget::downFundData]start..."}));
+
+    reportFromThread(2, 2, "late", 0);  // a period report cannot end the fund stage
+    EXPECT_TRUE(w->isDownloading());
+    reportFromThread(3, 1, "161022");
+    reportFromThread(3, 3, "150153");
+    EXPECT_FALSE(w->isDownloading());
+    EXPECT_EQ(status(), QStringLiteral("下载完成!"));
+    test::drainEvents();
+    EXPECT_EQ(ds->count(kHistory), 2);  // no second fund stage
+}
+
+TEST_F(FastDownloadRunAsync, EmptyFundStageCompletesThePeriodRun)
+{
+    chooseSF();
+    tick(kDay);
+    tick(kNonDate);
+    w->stockTree()->addDataItem(QStringLiteral("分级基金"), false);
+    pressStart();
+    ASSERT_TRUE(waitCalls(1));
+    reportFromThread(2, 2);
+    EXPECT_FALSE(w->isDownloading());
+    EXPECT_EQ(status(), QStringLiteral("下载完成!"));
+}
+
+TEST_F(FastDownloadRunAsync, FundTimerRunsTheFundStageWhenTimed)
+{
+    world.writeFundFile(kFundFile);
+    chooseSF();
+    tick(kDay);
+    tick(kTimed);
+    pressStart();
+    ASSERT_TRUE(waitCalls(1));
+    w->onReceiveMsg(0, "");
+    ASSERT_TRUE(w->fundTimer()->isActive());
+    w->slotDeferredDownFund();
+    EXPECT_FALSE(w->fundTimer()->isActive());
+    ASSERT_TRUE(waitCalls(2));
+    EXPECT_EQ(request(1).dataCode, 5003);
+    reportFromThread(3, 3);
+    EXPECT_EQ(status(), QStringLiteral("下载完成!"));
+}
+
+TEST_F(FastDownloadRunAsync, TimeOfDayStartsWhenTheSetSecondWasPassed)
+{
+    chooseSF();
+    tick(kDay);
+    tick(kTimed);
+    w->timeEdit()->setTime(QTime(15, 5, 0));
+    w->slotCheckUpdateTime(QStringLiteral("15:04:58"));
+    w->slotCheckUpdateTime(QStringLiteral("15:04:59"));
+    EXPECT_FALSE(w->isDownloading());
+    w->slotCheckUpdateTime(QStringLiteral("15:05:01"));  // 15:05:00 was skipped
+    EXPECT_TRUE(w->isDownloading());
+    ASSERT_TRUE(waitCalls(1));
+    w->slotCheckUpdateTime(QStringLiteral("15:05:00"));  // during a run: nothing
+    reportFromThread(2, 2);
+    w->slotCheckUpdateTime(QStringLiteral("15:05:02"));
+    EXPECT_FALSE(w->isDownloading());
+
+    // The widget's own clock, across midnight.
+    w->timeEdit()->setTime(QTime(0, 0, 0));
+    world.setNow(localMs(2024, 3, 15, 23, 59, 59));
+    w->slotCheckUpdateTime(QStringLiteral("--:--:--"));
+    EXPECT_FALSE(w->isDownloading());
+    world.setNow(localMs(2024, 3, 16, 0, 0, 1));
+    w->slotCheckUpdateTime(QStringLiteral("--:--:--"));
+    EXPECT_TRUE(w->isDownloading());
+    ASSERT_TRUE(waitCalls(2));
+    reportFromThread(2, 2);
+
+    tick(kTimed);  // unchecked: no start
+    w->slotCheckUpdateTime(QStringLiteral("23:59:59"));
+    w->slotCheckUpdateTime(QStringLiteral("00:00:00"));
+    EXPECT_FALSE(w->isDownloading());
+}
+
+TEST_F(FastDownloadRunAsync, MessagesFromAnotherThreadAreHandedOver)
+{
+    chooseSF();
+    tick(kDay);
+    pressStart();
+    ASSERT_TRUE(waitCalls(1));
+    std::thread([this] { w->onReceiveMsg(0, ""); }).join();
+    EXPECT_TRUE(w->isDownloading());  // not yet: it runs on this thread
+    test::drainEvents();
+    EXPECT_FALSE(w->isDownloading());
+}
+
+TEST_F(FastDownloadRunAsync, LateCallbacksAfterTheWidgetIsGoneAreDropped)
+{
+    chooseSF();
+    tick(kMin1);
+    tick(kDay);
+    pressStart();
+    ASSERT_TRUE(waitCalls(1));
+    const rv::HistoryDataCallback cb = ds->calls(kHistory).at(0).callback;
+    std::atomic<bool> stop{false};
+    std::thread reporter([&] {
+        while (!stop.load())
+            cb(2, 1, "cu2501");
+    });
+    QCoreApplication::processEvents();
+    w.reset();  // destroyed while reports keep coming
+    test::drainEvents();
+    stop = true;
+    reporter.join();
+    cb(2, 2, "cu2501");
+    test::drainEvents();
+    SUCCEED();
+}

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTimeEdit>
+#include <QTimer>
+
+#include "bson/bson.h"
+#include "client/CStockTreeWidget.h"
+#include "client/CSuppleDialogTreeItem.h"
+#include "client/DataCenter.h"
+#include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
+#include "module/StringUtil.h"
+#include "tests/support/FastDownloadFixture.h"
+#include "tests/support/FastDownloadProbe.h"
+#include "ux/CComboBox.h"
+#include "ux/CLineEdit.h"
+#include "ux/CMessageTip.h"
+#include "ux/CProgressBar.h"
+#include "ux/CSpinBox.h"
+#include "ux/EventId.h"
+
+using DM::CFastDownloadDataWidget;
+using test::fastBox;
+using test::fastButton;
+
+namespace {
+
+enum {
+    kTick = 0,
+    kMin1 = 1,
+    kMin5 = 2,
+    kDay = 3,
+    kNonDate = 5,
+    kRepeat = 6,
+    kTimed = 7,
+    kConvert = 8,
+    kIncremental = 10
+};
+enum { kPickButton = 4, kStartButton = 5, kAllButton = 7, kClearButton = 8 };
+
+class FastDownloadWidget : public ::testing::Test
+{
+protected:
+    UX::CComboBox* combo() { return w.findChild<UX::CComboBox*>(); }
+    UX::CSpinBox* spin() { return w.findChild<UX::CSpinBox*>(); }
+    QWidget* macroPanel() { return w.findChild<QWidget*>(QStringLiteral("macroWidget")); }
+    DM::CSuppleDialogTreeItem* seniorRoot() { return DM::asSuppleItem(w.seniorModel()->item(0)); }
+    bool allMarkets(Qt::CheckState state)
+    {
+        const auto& map = w.stockTree()->keyItemMap();
+        for (auto* item : map)
+            if (item->checkState() != state)
+                return false;
+        return !map.isEmpty();
+    }
+
+    test::FastDownloadWorld world;
+    UX::CMessageTipRecorder tips;
+    CFastDownloadDataWidget w;
+};
+
+}  // namespace
+
+TEST_F(FastDownloadWidget, NewWidgetFieldByField)
+{
+    EXPECT_EQ(w.objectName(), QStringLiteral("fast_down_load_data_manager"));
+    ASSERT_TRUE(combo());
+    EXPECT_EQ(combo()->count(), 2);
+    EXPECT_EQ(combo()->itemText(0), QStringLiteral("常规数据"));
+    EXPECT_EQ(combo()->itemText(1), QStringLiteral("高级数据"));
+    EXPECT_EQ(combo()->currentIndex(), 0);
+
+    const std::pair<int, const char*> boxes[] = {
+        {kTick, "分笔数据"},      {kMin1, "1分钟数据"}, {kMin5, "5分钟数据"},
+        {kDay, "日线数据"},       {kRepeat, ""},        {kConvert, ""},
+        {kNonDate, "非日期数据"}, {kTimed, "定时下载"}, {kIncremental, "增量"}};
+    for (const auto& b : boxes) {
+        UX::CCheckBox* box = fastBox(w, b.first);
+        ASSERT_TRUE(box) << b.first;
+        EXPECT_EQ(box->text(), QString::fromUtf8(b.second));
+        EXPECT_FALSE(box->isChecked());
+    }
+    EXPECT_EQ(fastBox(w, kConvert)->maximumWidth(), 20);
+
+    const std::pair<int, const char*> buttons[] = {{kStartButton, "开始补充"},
+                                                   {kAllButton, "全选"},
+                                                   {kClearButton, "全消"},
+                                                   {kPickButton, "选择品种"}};
+    for (const auto& b : buttons) {
+        auto* button = fastButton(w, b.first);
+        ASSERT_TRUE(button) << b.first;
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.second));
+        EXPECT_EQ(button->maximumSize(), QSize(80, 22));
+    }
+
+    EXPECT_EQ(spin()->value(), 20);
+    EXPECT_EQ(spin()->minimum(), 1);
+    EXPECT_EQ(spin()->maximum(), 300);
+    EXPECT_TRUE(spin()->isEnabled());
+    EXPECT_FALSE(w.timeEdit()->isEnabled());
+    EXPECT_TRUE(macroPanel()->isHidden());
+    EXPECT_TRUE(w.statusLabel()->isHidden());
+    EXPECT_TRUE(w.progressBar()->isHidden());
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_FALSE(w.isDownloading());
+    EXPECT_FALSE(w.repeatTimer()->isActive());
+    EXPECT_FALSE(w.fundTimer()->isActive());
+
+    DM::CSuppleDialogTreeItem* root = seniorRoot();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->text(), QStringLiteral("沪深A股"));
+    ASSERT_EQ(root->childCount(), 1);
+    EXPECT_EQ(root->childAt(0), w.seniorItem());
+    EXPECT_EQ(root->child(0), w.seniorItem());
+    EXPECT_EQ(w.seniorItem()->text(), QStringLiteral("内外盘数据"));
+    EXPECT_EQ(int(w.seniorItem()->flags()), 49);
+    EXPECT_EQ(w.seniorItem()->checkState(), Qt::Unchecked);
+}
+
+TEST_F(FastDownloadWidget, TogglesActOnlyOnceTheTreeIsBuilt)
+{
+    UX::CCheckBox* timed = fastBox(w, kTimed);
+    UX::CCheckBox* repeat = fastBox(w, kRepeat);
+    timed->click();
+    EXPECT_TRUE(timed->isChecked());
+    EXPECT_FALSE(w.timeEdit()->isEnabled());
+    repeat->click();
+    EXPECT_TRUE(spin()->isEnabled());  // untouched while not loaded
+
+    w.createTree();  // the picker reports its tree
+    EXPECT_TRUE(w.isLoaded());
+    timed->click();
+    EXPECT_FALSE(w.timeEdit()->isEnabled());
+    timed->click();
+    EXPECT_TRUE(w.timeEdit()->isEnabled());
+    EXPECT_TRUE(repeat->isChecked());
+    repeat->click();
+    EXPECT_FALSE(spin()->isEnabled());
+    repeat->click();
+    EXPECT_TRUE(spin()->isEnabled());
+}
+
+TEST_F(FastDownloadWidget, BoxesSharingButtonIdsNeverActAsButtons)
+{
+    w.createTree();
+    w.stockTree()->marketItem(QStringLiteral("SF"))->setCheckState(Qt::Checked);
+    fastBox(w, kDay)->click();
+    // Ids 5, 7 and 8 are the start, select-all and clear-all buttons as well.
+    fastBox(w, kNonDate)->click();
+    fastBox(w, kTimed)->click();
+    fastBox(w, kConvert)->click();
+    EXPECT_FALSE(w.isDownloading());
+    EXPECT_TRUE(tips.tips().isEmpty());
+    EXPECT_FALSE(allMarkets(Qt::Checked));
+    EXPECT_EQ(w.stockTree()->marketItem(QStringLiteral("SF"))->checkState(), Qt::Checked);
+
+    fastButton(w, kAllButton)->click();
+    EXPECT_TRUE(allMarkets(Qt::Checked));
+    fastButton(w, kClearButton)->click();
+    EXPECT_TRUE(allMarkets(Qt::Unchecked));
+    fastButton(w, kPickButton)->click();
+    EXPECT_FALSE(w.isDownloading());
+    EXPECT_TRUE(tips.tips().isEmpty());
+
+    EXPECT_TRUE(w.handleEvent(UX::EVENT_CONSUMED_3168, 1, 0, QString(), nullptr));
+    EXPECT_TRUE(w.handleEvent(UX::EVENT_BUTTON_CLICKED, 42, 0, QString(), nullptr));
+}
+
+TEST_F(FastDownloadWidget, AdvancedDataClassSwapsThePickerForTheAdvancedTree)
+{
+    w.createTree();
+    fastBox(w, kNonDate)->click();
+    ASSERT_TRUE(fastBox(w, kNonDate)->isChecked());
+    combo()->setCurrentIndex(1);  // delivers 71 from id 9
+    EXPECT_TRUE(w.stockTree()->isHidden());
+    EXPECT_FALSE(w.stockTree()->isEnabled());
+    EXPECT_TRUE(fastBox(w, kNonDate)->isHidden());
+    EXPECT_FALSE(fastBox(w, kNonDate)->isChecked());
+    EXPECT_FALSE(fastButton(w, kPickButton)->isEnabled());
+    EXPECT_EQ(fastButton(w, kPickButton)->buttonColor().disabled,
+              QStringLiteral("clr_disable_color"));
+    EXPECT_EQ(fastButton(w, kPickButton)->buttonColor().hover,
+              QStringLiteral("clr_btn_background_color"));
+    EXPECT_FALSE(macroPanel()->isHidden());
+    EXPECT_TRUE(macroPanel()->isEnabled());
+
+    fastButton(w, kAllButton)->click();
+    EXPECT_EQ(seniorRoot()->checkState(), Qt::Checked);
+    EXPECT_EQ(w.seniorItem()->checkState(), Qt::Checked);
+    EXPECT_FALSE(allMarkets(Qt::Checked));  // the picker is not touched
+    fastButton(w, kClearButton)->click();
+    EXPECT_EQ(seniorRoot()->checkState(), Qt::Unchecked);
+    EXPECT_EQ(w.seniorItem()->checkState(), Qt::Unchecked);
+
+    fastButton(w, kAllButton)->click();
+    combo()->setCurrentIndex(0);
+    EXPECT_EQ(w.seniorItem()->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(w.stockTree()->isHidden());
+    EXPECT_FALSE(fastBox(w, kNonDate)->isHidden());
+    EXPECT_TRUE(fastButton(w, kPickButton)->isEnabled());
+    EXPECT_TRUE(macroPanel()->isHidden());
+}
+
+TEST_F(FastDownloadWidget, AdvancedTreeChecksPropagate)
+{
+    // The root checks its child, and the child's state carries back to the root.
+    seniorRoot()->setCheckState(Qt::Checked);
+    EXPECT_EQ(w.seniorItem()->checkState(), Qt::Checked);
+    w.seniorItem()->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(seniorRoot()->checkState(), Qt::Unchecked);
+}
+
+TEST_F(FastDownloadWidget, EnableLocksAllButTheTimedControls)
+{
+    w.enable(false);
+    EXPECT_TRUE(w.isDownloading());
+    EXPECT_FALSE(w.progressBar()->isHidden());
+    EXPECT_EQ(fastButton(w, kStartButton)->text(), QStringLiteral("停止补充"));
+    for (int id : {kTick, kMin1, kMin5, kDay, kRepeat, kNonDate, kConvert})
+        EXPECT_FALSE(fastBox(w, id)->isEnabled()) << id;
+    EXPECT_FALSE(w.findChild<UX::CLineEdit*>()->isEnabled());
+    EXPECT_FALSE(spin()->isEnabled());
+    EXPECT_FALSE(fastButton(w, kAllButton)->isEnabled());
+    EXPECT_FALSE(fastButton(w, kClearButton)->isEnabled());
+    EXPECT_FALSE(combo()->isEnabled());
+    EXPECT_FALSE(w.stockTree()->isEnabled());
+    for (int id : {kTimed, kIncremental})
+        EXPECT_TRUE(fastBox(w, id)->isEnabled()) << id;
+    EXPECT_TRUE(fastButton(w, kStartButton)->isEnabled());
+    EXPECT_TRUE(fastButton(w, kPickButton)->isEnabled());
+
+    w.enable(true);
+    EXPECT_FALSE(w.isDownloading());
+    EXPECT_TRUE(w.progressBar()->isHidden());
+    EXPECT_EQ(fastButton(w, kStartButton)->text(), QStringLiteral("开始补充"));
+    EXPECT_TRUE(combo()->isEnabled());
+    EXPECT_TRUE(fastBox(w, kTick)->isEnabled());
+}
+
+TEST_F(FastDownloadWidget, SettingsDocumentAndSelectionTexts)
+{
+    w.createTree();
+    w.stockTree()->marketItem(QStringLiteral("SH"))->setCheckState(Qt::Checked);
+    w.stockTree()->marketItem(QStringLiteral("SF"))->childAt(1)->setCheckState(Qt::Checked);
+    w.slotSelectItems({QStringLiteral("SZ399001"), QStringLiteral("nothing"), QString()});
+    w.stockTree()->addDataItem(QStringLiteral("分级基金"), false);
+    fastBox(w, kDay)->click();
+    fastBox(w, kIncremental)->click();
+    w.timeEdit()->setTime(QTime(15, 5, 0));
+
+    QVector<QString> texts;
+    w.getSelectItemText(texts);
+    // A fully checked SH contributes its own text only.
+    EXPECT_EQ(texts, (QVector<QString>{QStringLiteral("cu2501"), QStringLiteral("上海证券交易所"),
+                                       QStringLiteral("399001 SZ399001名")}));
+    // The document, read back member by member in its order.
+    const bson::BSONObj doc = bson::fromjson(DM::qsToS(w.settingsText()));
+    std::vector<std::string> names;
+    for (const bson::BSONElement& e : doc.elements())
+        names.push_back(e.fieldName());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"time", "tick", "min1", "min5", "day", "fund", "autodown",
+                                        "autotime", "add", "stocks", "adddatas"}));
+    const std::vector<bson::BSONElement> e = doc.elements();
+    ASSERT_EQ(e.size(), 11u);
+    EXPECT_EQ(e[0].String(), "15:05:00");
+    const bool flags[] = {false, false, false, true, false, false, false, true};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(e[1 + i].Bool(), flags[i]) << names[1 + i];
+    std::vector<std::string> stocks;
+    for (const bson::BSONElement& s : e[9].Array())
+        stocks.push_back(s.String());
+    EXPECT_EQ(stocks, (std::vector<std::string>{"cu2501", "上海证券交易所", "399001 SZ399001名"}));
+    ASSERT_EQ(e[10].Array().size(), 1u);
+    EXPECT_EQ(e[10].Array()[0].String(), "分级基金 (市场)");
+    EXPECT_EQ(w.settingsText().indexOf(QLatin1Char('\n')), -1);
+
+    // Nothing is kept: the configuration folders stay empty.
+    w.save();
+    w.load();
+    EXPECT_TRUE(QDir(world.indexDir()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(FastDownloadWidget, SelectedCodesReachThePickerWithoutNulls)
+{
+    w.createTree();
+    w.slotSelectItems({QStringLiteral("SH600000"), QStringLiteral("SH999999")});
+    w.slotSelectIndexItem(QStringLiteral("SZ399001"));
+    w.slotSelectIndexItem(QStringLiteral("unknown"));
+    const auto added = w.stockTree()->getAddStockDetailList();
+    ASSERT_EQ(added.size(), 2);
+    EXPECT_EQ(added[0]->key(), "SH600000");
+    EXPECT_EQ(added[1]->key(), "SZ399001");
+    w.initWidget();
+    EXPECT_TRUE(w.stockTree()->getAddStockDetailList().isEmpty());
+}
+
+TEST_F(FastDownloadWidget, DataClassNames)
+{
+    EXPECT_EQ(CFastDownloadDataWidget::getDataTypeName(0), QStringLiteral("常规数据"));
+    EXPECT_EQ(CFastDownloadDataWidget::getDataTypeName(1), QStringLiteral("高级数据"));
+    EXPECT_EQ(CFastDownloadDataWidget::getDataTypeName(2), QString());
+    EXPECT_EQ(CFastDownloadDataWidget::getDataTypeName(-1), QString());
+}

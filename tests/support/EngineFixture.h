@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "module/CAdvancedSupplementManager.h"
+#include "tests/support/PlatformSeams.h"
+#include "tests/support/RecordingDataSource.h"
+
+namespace test {
+
+// The engine's protected members, for tests. The engine is made by its singleton, so a
+// test cannot subclass it; member pointers taken here reach them on the real object.
+struct EngineAccess : DM::CAdvancedSupplementManager
+{
+    using Rules = QMap<QString, DM::CAdvancedRequestParam>;
+
+    // Whether an engine exists, asked without making one.
+    static bool exists();
+    static Rules& pendingRules(DM::CAdvancedSupplementManager* e);
+    static DM::CAdvancedRequestParam& currentRule(DM::CAdvancedSupplementManager* e);
+    static QString& runningSolution(DM::CAdvancedSupplementManager* e);
+    static bool& supplementing(DM::CAdvancedSupplementManager* e);
+    static QList<DM::CAdvancedRequestParam>& startUpQueue(DM::CAdvancedSupplementManager* e);
+    static QMap<int, bool>& downloadedToday(DM::CAdvancedSupplementManager* e);
+    static void callSuppleProgress(DM::CAdvancedSupplementManager* e, int first, int second,
+                                   const QString& key, int dataType);
+    static void callSlotTimerout(DM::CAdvancedSupplementManager* e);
+    static void callStartUpDownloadProgress(DM::CAdvancedSupplementManager* e, int first,
+                                            int second, int dataType);
+    static void callFinanceProgress(DM::CAdvancedSupplementManager* e, int first, int second,
+                                    int dataType, std::vector<std::string> codes);
+    static void callSuppleSectorStockDataProgress(DM::CAdvancedSupplementManager* e, int first,
+                                                  int second, int dataType);
+};
+
+// One emission of sigSendSupplementMsg.
+struct SupplementMsg
+{
+    int type = 0;
+    int a = 0;
+    int b = 0;
+    QString text1;
+    QString text2;
+    bool onUiThread = false;
+};
+
+// A fresh engine singleton over a temporary configuration folder, a recording data
+// source, a few fixture instruments and a short calendar; released after each test.
+class EngineFixture : public ::testing::Test
+{
+protected:
+    EngineFixture();
+    ~EngineFixture() override;
+
+    // Creates the engine on first use (after the test has written its files).
+    DM::CAdvancedSupplementManager* engine();
+    // Releases the engine; the next engine() makes a new one.
+    void releaseEngine();
+    // Runs the event loop until pred holds; false on timeout.
+    static bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
+    // Runs the event loop until the data source saw `name` n times.
+    bool waitForCalls(const char* name, int n, int timeoutMs = 5000);
+    // Lets queued calls arrive.
+    static void settle(int ms = 30);
+
+    std::vector<SupplementMsg> messages() const;
+    std::vector<SupplementMsg> messagesOfType(int type) const;
+    void clearMessages();
+    // Calls of the data source's asynchronous downloads, history and finance.
+    int downloads() const;
+
+    // A rule of the type over one "SH" instrument.
+    static DM::CAdvancedRequestParam rule(int dataType, qint64 period = 86400000, int rangeId = 6);
+    // Stores a scheme of the given rules, each under its key.
+    void addScheme(const QString& name, const std::vector<DM::CAdvancedRequestParam>& rules);
+
+    ScopedConfigDirs m_dirs;
+    ScopedRecordingDataSource m_ds;
+    ScopedTradeDates m_dates{{20240311, 20240312, 20240313, 20240314, 20240315}};
+    ScopedInstruments m_instruments{
+        {instrument("SH", "600000", 100003), instrument("SH", "600001", 100003),
+         instrument("SH", "000001", 100005), instrument("SZ", "000002", 100003)}};
+
+private:
+    DM::CAdvancedSupplementManager* m_engine = nullptr;
+    mutable std::mutex m_mutex;
+    std::vector<SupplementMsg> m_messages;
+};
+
+}  // namespace test
