@@ -157,7 +157,7 @@ bool CSupplementDataWidget::financeReportLocked(int a, int b, const std::string&
         return false;
     }
     const int total = m_runExpected;
-    const int done = countSuppleReport(m_callbackCount, total, a, b);
+    const int done = countSuppleReport(m_callbackCount, total);
     postReport(total, done, QString::fromStdString(second), QString::fromStdString(first));
     return done == total && m_runKind == SUPPLEMENT_FIELD_FINANCE;
 }
@@ -184,7 +184,7 @@ void CSupplementDataWidget::turnoverReportLocked(int a, int b, const std::string
         return;
     }
     const int total = m_runExpected;
-    postReport(total, countSuppleReport(m_turnoverCount, total, a, b), QString::fromStdString(text),
+    postReport(total, countSuppleReport(m_turnoverCount, total), QString::fromStdString(text),
                QString());
 }
 

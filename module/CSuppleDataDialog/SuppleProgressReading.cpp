@@ -22,10 +22,10 @@ CSuppleProgressStep readSuppleProgress(int number, int done, int offset, bool st
     return step;
 }
 
-int countSuppleReport(int& count, int expected, int total, int done)
+int countSuppleReport(int& count, int expected)
 {
     ++count;
-    const bool last = count >= expected || (total > 0 && total == done);
+    const bool last = count >= expected;
     const int shown = last ? expected : count;
     if (last)
         count = 0;

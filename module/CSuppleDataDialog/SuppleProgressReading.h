@@ -46,10 +46,10 @@ HISTORYDATA_EXPORT CSuppleProgressStep readSuppleProgress(int number, int done, 
                                                           bool stagesLeft);
 
 // Finance and turnover reports are counted, one per instrument, against the number of
-// instruments the download was started with. Returns the count after this report; the
-// expected number reached, or the library's own last report (total = done), ends the
-// download, and the count starts again at 0.
-HISTORYDATA_EXPORT int countSuppleReport(int& count, int expected, int total, int done);
+// instruments the download was started with, whatever numbers the library passes. Returns
+// the count after this report; reaching the expected number ends the download, and the
+// count starts again at 0.
+HISTORYDATA_EXPORT int countSuppleReport(int& count, int expected);
 
 // "正在下载%1 ..." while a download starts.
 HISTORYDATA_EXPORT QString suppleStartingText(const QString& caption);
