@@ -8,9 +8,9 @@
 #include <QUrl>
 #include <QVector>
 #include <array>
-#include <functional>
 #include <boost/function.hpp>
 #include <boost/thread/recursive_mutex.hpp>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -131,14 +131,17 @@ protected:
     bool buildParam4FactorData();
 
     // Progress reporters; they run on the data-source library's threads.
-    static void transferSuppleDataCallBack(int a, int b, std::string text, std::string key,
-                                           boost::function<void(int, int, QString, QString)> target);
+    static void transferSuppleDataCallBack(
+        int a, int b, std::string text, std::string key,
+        boost::function<void(int, int, QString, QString)> target);
     void suppleProgress(int a, int b, QString key, QString text);
     void suppleSectorProgress(int a, int b, std::string text, std::string extra);
     void suppleFinanceDataProgress(int a, int b, std::string first, std::string second);
     void suppleSpecialDataProgress(int a, int b, std::string text);
     // Body of a worker thread; touches nothing of the widget.
     static void addHistoryListToSector();
+    // The history callback of the current run, as the worker binds it.
+    rv::HistoryDataCallback historyCallback() const;
 
     // Trees.
     void createFundTree(bool checked);
@@ -243,13 +246,26 @@ private:
     bool incrementalChecked() const;
     void startWorker(ESuppleMentField kind);
     CSuppleDownloadJob makeJob(ESuppleMentField kind);
-    rv::HistoryDataCallback historyCallback() const;
     rv::HistoryDataCallback sectorCallback(std::shared_ptr<void> busy) const;
     rv::HistoryDataCallback turnoverCallback() const;
     rv::FinanceDataCallback financeCallback(
         std::shared_ptr<mdservice::RPCFinanceDataParam> param) const;
     // Reporter halves that run under s_mutex for a live widget.
     void postReport(int total, int done, const QString& message, const QString& extra);
+    // The latest report of the run, under s_mutex. At most one event waits in the queue for
+    // it: reports that come meanwhile replace its numbers (a failure or an end stays), so a
+    // flood of reports never holds up the user-interface thread.
+    struct CLatestReport
+    {
+        bool queued = false;  // an event is on its way
+        bool filled = false;
+        bool final = false;  // a failure or the end of the run
+        quint64 runId = 0;
+        int total = 0;
+        int done = 0;
+        QString message;
+        QString extra;
+    };
     void turnoverReportLocked(int a, int b, const std::string& text);
     bool financeReportLocked(int a, int b, const std::string& first, const std::string& second);
     void failRun(const QString& libraryText);
@@ -261,11 +277,12 @@ private:
     void showMissingDataReport();
 
     const quint64 m_serial = nextSerial();
-    quint64 m_runId = 0;       // written under s_mutex
-    int m_runKind = -1;        // the kind of the running download, fixed at its start
-    int m_runExpected = 0;     // finance and turnover: instruments the run was started with
-    bool m_runHasRange = false;  // the run's request has a start and an end of its own
-    int m_turnoverCount = 0;   // under s_mutex
+    quint64 m_runId = 0;           // written under s_mutex
+    int m_runKind = -1;            // the kind of the running download, fixed at its start
+    int m_runExpected = 0;         // finance and turnover: instruments the run was started with
+    bool m_runHasRange = false;    // the run's request has a start and an end of its own
+    int m_turnoverCount = 0;       // under s_mutex
+    CLatestReport m_latestReport;  // under s_mutex
     std::map<int, std::weak_ptr<void>> m_workers;  // kind -> token held by its busy worker
 };
 

@@ -123,6 +123,19 @@ void CSupplementDataWidget::transferSuppleDataCallBack(
 void CSupplementDataWidget::postReport(int total, int done, const QString& message,
                                        const QString& extra)
 {
+    CLatestReport& r = m_latestReport;
+    if (r.filled && r.final && r.runId == m_runId)
+        return;  // the run's end is on its way; nothing may replace it
+    r.filled = true;
+    r.final = total == -1 || total == done;
+    r.runId = m_runId;
+    r.total = total;
+    r.done = done;
+    r.message = message;
+    r.extra = extra;
+    if (r.queued)
+        return;
+    r.queued = true;
     auto* event = new CIndexCustomEvent(kSuppleProgressEventType, total, QString::number(done),
                                         message, runIdToEventPointer(m_runId));
     event->m_extraText = extra;
@@ -216,16 +229,25 @@ void CSupplementDataWidget::customEvent(QEvent* event)
         UX::CBaseWidget::customEvent(event);
         return;
     }
-    auto* e = dynamic_cast<CIndexCustomEvent*>(event);
+    if (!dynamic_cast<CIndexCustomEvent*>(event))
+        return;
+    // The event brings the latest report, which may be newer than the one it was posted for.
+    CLatestReport r;
+    {
+        Lock lock(s_mutex);
+        r = m_latestReport;
+        m_latestReport.queued = false;
+        m_latestReport.filled = false;
+    }
     // Reports of a run that ended, or of an earlier one, count for nothing.
-    if (!e || !m_downloading || m_runId == 0 || runIdOfEventPointer(e->pointer()) != m_runId)
+    if (!r.filled || !m_downloading || m_runId == 0 || r.runId != m_runId)
         return;
     const bool stagesLeft =
         m_runKind == SUPPLEMENT_FIELD_HSGT_CAPITAL && !m_capitalStages.isEmpty();
     const CSuppleProgressStep step =
-        readSuppleProgress(e->value(), e->text1().toInt(), m_progressOffset, stagesLeft);
+        readSuppleProgress(r.total, r.done, m_progressOffset, stagesLeft);
     if (step.end == ESuppleProgressEnd::Failure) {
-        failRun(e->text2());
+        failRun(r.message);
         return;
     }
     if (m_progressBar && m_progressBar->maximum() != step.total)

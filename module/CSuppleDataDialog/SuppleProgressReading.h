@@ -14,15 +14,11 @@ namespace DM {
 // The posted event of a report (a DM::CIndexCustomEvent).
 constexpr int kSuppleProgressEventType = QEvent::User + 10;
 
-// The event's pointer slot carries the id of the run it belongs to, as a number: never
-// dereferenced, only compared with the widget's current run.
+// The event's pointer slot carries the id of the run it was posted for, as a number: never
+// dereferenced.
 inline void* runIdToEventPointer(quint64 runId)
 {
     return reinterpret_cast<void*>(static_cast<quintptr>(runId));
-}
-inline quint64 runIdOfEventPointer(void* pointer)
-{
-    return static_cast<quint64>(reinterpret_cast<quintptr>(pointer));
 }
 
 enum class ESuppleProgressEnd {

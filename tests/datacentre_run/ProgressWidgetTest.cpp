@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <thread>
 
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
@@ -61,6 +62,25 @@ TEST_F(DataCentreProgressAsyncTest, HistoryReportsToCompletion)
     EXPECT_EQ(args.at(4).value<void*>(), nullptr);
     // A stray report after the end changes nothing.
     report("getHistoryDataAsync2", 10, 10);
+    EXPECT_EQ(finished(), 1);
+}
+
+TEST_F(DataCentreProgressAsyncTest, AFloodOfReportsShowsTheLatestAndKeepsTheEnd)
+{
+    ASSERT_TRUE(startWith("SH_600000", "getHistoryDataAsync2"));
+    std::thread library([this] {
+        for (int i = 1; i < 5000; ++i)
+            ds->fire("getHistoryDataAsync2", 5000, i, "");
+    });
+    library.join();
+    pump();
+    EXPECT_EQ(barValue(), 4999);
+    EXPECT_EQ(status(), QStringLiteral("正在下载K线数据:1... 4999/5000"));
+    // The end is never replaced by a report that follows it.
+    ds->fireFromThread("getHistoryDataAsync2", 5000, 5000, "");
+    ds->fireFromThread("getHistoryDataAsync2", 5000, 17, "");
+    pump();
+    EXPECT_EQ(status(), QStringLiteral("下载完成!"));
     EXPECT_EQ(finished(), 1);
 }
 
