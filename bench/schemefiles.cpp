@@ -1,6 +1,7 @@
 // Saving and loading a large scheme file (300 schemes of ten rules with a thousand codes
 // each) against its floors: for loading, libbson's own bson_new_from_json over the same
-// lines; for saving, writing the same bytes with one fwrite.
+// lines; for saving, writing the same bytes with one fwrite. Saving also reports the text
+// alone (text_MBps) and the whole-file write alone (write_ratio).
 #include <benchmark/benchmark.h>
 #include <bson.h>
 
@@ -146,6 +147,8 @@ void BM_SaveSchemeFile(benchmark::State& state)
     state.counters["text_MBps"] = mb * n / textS;  // building the text alone
     state.counters["floor_MBps"] = mb * n / floorS;
     state.counters["ratio"] = saveS / floorS;
+    // The atomic whole-file write alone (temporary file, copy, sync, rename) against the floor.
+    state.counters["write_ratio"] = (saveS - textS) / floorS;
 }
 BENCHMARK(BM_SaveSchemeFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 

@@ -162,33 +162,47 @@ private:
     std::vector<const QString*> m_items;
 };
 
-// Room for the whole text up front, so that it is not copied while it grows.
+// Room for the text up front, so that it is not copied while it grows.
+std::size_t estimatedSize(const AdvancedSolution& rules)
+{
+    std::size_t size = 64;
+    for (const CAdvancedRequestParam& r : rules) {
+        size += 320;
+        for (const QSet<QString>& set : r.marketList)
+            size += 16 + 12 * static_cast<std::size_t>(set.size());
+    }
+    return size;
+}
+
 std::size_t estimatedSize(const AdvancedSolutions& solutions)
 {
     std::size_t size = 0;
-    for (const AdvancedSolution& rules : solutions) {
-        size += 64;
-        for (const CAdvancedRequestParam& r : rules) {
-            size += 320;
-            for (const QSet<QString>& set : r.marketList)
-                size += 16 + 12 * static_cast<std::size_t>(set.size());
-        }
-    }
+    for (const AdvancedSolution& rules : solutions)
+        size += estimatedSize(rules);
     return size;
+}
+
+using SolutionIt = AdvancedSolutions::const_iterator;
+
+// The lines of the schemes [begin, end), joined by line feeds.
+void writeRange(SolutionIt begin, SolutionIt end, const CStartUpFlags* flags, const QString& today,
+                std::size_t reserve, std::string& out)
+{
+    out.reserve(reserve);
+    RuleWriter w(out);
+    for (SolutionIt it = begin; it != end; ++it) {
+        if (it != begin)
+            out.push_back('\n');
+        w.solution(it.key(), it.value(), flags, today);
+    }
 }
 
 std::string writeLines(const AdvancedSolutions& solutions, const CStartUpFlags* flags,
                        const QDate& today)
 {
     std::string out;
-    out.reserve(estimatedSize(solutions));
-    const QString todayText = today.toString(QLatin1String(kDateFormat));
-    RuleWriter w(out);
-    for (auto it = solutions.cbegin(); it != solutions.cend(); ++it) {
-        if (it != solutions.cbegin())
-            out.push_back('\n');
-        w.solution(it.key(), it.value(), flags, todayText);
-    }
+    writeRange(solutions.cbegin(), solutions.cend(), flags,
+               today.toString(QLatin1String(kDateFormat)), estimatedSize(solutions), out);
     return out;
 }
 

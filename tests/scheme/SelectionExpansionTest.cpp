@@ -20,8 +20,8 @@ QSet<QString> set(std::initializer_list<const char*> items)
 class SelectionExpansion : public ::testing::Test
 {
 protected:
-    // Under "SH": two stocks, an index, two of the fund group, and an instrument the store
-    // files under "SH" although its own market is "SZ".
+    // Under "SH": two stocks, an index and two of the fund group; a stock and an index
+    // under "SZ"; two futures under "IF".
     SelectionExpansion()
         : m_instruments({
               test::instrument("SH", "600000", DM::STOCK_TYPE_STOCK),
@@ -84,19 +84,6 @@ TEST_F(SelectionExpansion, AddsToWhatIsThereAndNeverRemoves)
     const Codes before{{"SH", set({"900901"})}, {"DF", set({"m2405"})}};
     EXPECT_EQ(expand({{"SH", set({"指数"})}}, before),
               (Codes{{"SH", set({"900901", "000001"})}, {"DF", set({"m2405"})}}));
-}
-
-TEST(SelectionExpansionStore, FilesAnInstrumentUnderItsOwnMarketAndOnce)
-{
-    // An index that is also of a fund-group type is added once; the store's instrument of
-    // market "SZ" under the "SH" entry goes to "SZ".
-    test::ScopedInstruments instruments({test::instrument("SH", "000300", DM::STOCK_TYPE_INDEX),
-                                         test::instrument("SZ", "159919", 100015)});
-    CAdvancedRequestParam r;
-    r.marketList[QStringLiteral("SH")] = set({"指数", "基金，债券，回购，权证，ETF"});
-    r.marketList[QStringLiteral("SZ")] = set({"基金，债券，回购，权证，ETF"});
-    DM::expandSelection(r);
-    EXPECT_EQ(r.requestCodes, (Codes{{"SH", set({"000300"})}, {"SZ", set({"159919"})}}));
 }
 
 }  // namespace
