@@ -171,14 +171,13 @@ void CSupplementDataWidget::showMissingDataReport()
 
     orvo::setFormulaQuoteDataSub(orvo::getQuoteSubscriber());
     std::vector<std::shared_ptr<rv::FormulaQuoteData>> rows;
-    const auto added =
-        m_mainTree ? m_mainTree->getAddStockDetailList()
-                   : QVector<std::shared_ptr<mdservice::CInstrumentDetail>>();
+    const auto added = m_mainTree ? m_mainTree->getAddStockDetailList()
+                                  : QVector<std::shared_ptr<mdservice::CInstrumentDetail>>();
     if (!added.isEmpty()) {
         for (const auto& inst : added) {
             if (inst)
-                orvo::getFormulaQuoteDataRegion(inst->code(), inst->market(), periodMs,
-                                                range.start, range.end, rows);
+                orvo::getFormulaQuoteDataRegion(inst->code(), inst->market(), periodMs, range.start,
+                                                range.end, rows);
         }
     } else if (m_stockEdit) {
         const QStringList parts = m_stockEdit->text().split(QLatin1Char('_'));

@@ -39,9 +39,9 @@ TEST_F(DataCentreEventsAsyncTest, ButtonRows)
         bool handled;
     };
     const Row rows[] = {
-        {UX::EVENT_BUTTON_CLICKED, 4, false}, {UX::EVENT_BUTTON_CLICKED, 5, false},
-        {UX::EVENT_BUTTON_CLICKED, 6, false}, {UX::EVENT_BUTTON_CLICKED, 7, true},
-        {UX::EVENT_BUTTON_CLICKED, 8, false}, {UX::EVENT_BUTTON_CLICKED, 9, false},
+        {UX::EVENT_BUTTON_CLICKED, 4, false},  {UX::EVENT_BUTTON_CLICKED, 5, false},
+        {UX::EVENT_BUTTON_CLICKED, 6, false},  {UX::EVENT_BUTTON_CLICKED, 7, true},
+        {UX::EVENT_BUTTON_CLICKED, 8, false},  {UX::EVENT_BUTTON_CLICKED, 9, false},
         {UX::EVENT_BUTTON_CLICKED, 42, false}, {UX::EVENT_CONSUMED_3168, 1, true},
         {UX::EVENT_CONSUMED_3168, 77, true},
     };

@@ -65,7 +65,8 @@ TEST(SuppleProgressReadingTest, Texts)
 {
     EXPECT_EQ(suppleProgressText(QStringLiteral("K线数据"), 3, 10),
               QStringLiteral("正在下载K线数据:1... 3/10"));
-    EXPECT_EQ(suppleStartingText(QStringLiteral("融资融券")), QStringLiteral("正在下载融资融券 ..."));
+    EXPECT_EQ(suppleStartingText(QStringLiteral("融资融券")),
+              QStringLiteral("正在下载融资融券 ..."));
     EXPECT_EQ(suppleFailureText(QString()), QStringLiteral("下载失败,请重试!"));
     EXPECT_EQ(suppleFailureText(QStringLiteral("超时")), QStringLiteral("超时"));
 }
@@ -95,15 +96,11 @@ TEST(SuppleServiceMessageTest, ProgressMessageParts)
         const char* item;
     };
     const Row rows[] = {
-        {"10_3", true, 10, 3, 1, ""},
-        {"10_3_7_SH600000", true, 10, 3, 7, "SH600000"},
-        {"10_3_k", true, 10, 3, 0, ""},
-        {"-1_0_1_超时", true, -1, 0, 1, "超时"},
-        {"10", false, 0, 0, 0, ""},
-        {"", false, 0, 0, 0, ""},
+        {"10_3", true, 10, 3, 1, ""},   {"10_3_7_SH600000", true, 10, 3, 7, "SH600000"},
+        {"10_3_k", true, 10, 3, 0, ""}, {"-1_0_1_超时", true, -1, 0, 1, "超时"},
+        {"10", false, 0, 0, 0, ""},     {"", false, 0, 0, 0, ""},
         {"x_y", false, 0, 0, 0, ""},  // would read as a completed (0, 0)
-        {"5_", false, 0, 0, 0, ""},
-        {"_5", false, 0, 0, 0, ""},
+        {"5_", false, 0, 0, 0, ""},     {"_5", false, 0, 0, 0, ""},
         {"5_2x", false, 0, 0, 0, ""},
     };
     for (const Row& r : rows) {
@@ -166,8 +163,8 @@ TEST(MissingDataReportTest, Json)
 {
     EXPECT_EQ(missingDataReportJson({}), QStringLiteral("null"));
     EXPECT_EQ(missingDataReportJson({nullptr}), QStringLiteral("null"));
-    EXPECT_EQ(missingDataReportJson({row("600000", "浦发\"银行", 4102444800000LL, 2),
-                                     row("600001", "", 0, 0)}),
+    EXPECT_EQ(missingDataReportJson(
+                  {row("600000", "浦发\"银行", 4102444800000LL, 2), row("600001", "", 0, 0)}),
               QStringLiteral("[[\"600000\",\"SH\",\"浦发\\\"银行\",4102444800000,4102531200000,"
                              "2],[\"600001\",\"SH\",\"\",0,86400000,0]]"));
     // Bad UTF-8 from the library is replaced, not thrown.

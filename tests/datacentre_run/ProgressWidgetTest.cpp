@@ -5,6 +5,9 @@
 #include <QThread>
 #include <thread>
 
+#include <QFile>
+
+#include "client/CSmartKeyboardDialog.h"
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
 #include "tests/datacentre_run/RunFixture.h"
@@ -306,6 +309,64 @@ TEST_F(DataCentreProgressAsyncTest, CompletionFollowUps)
     EXPECT_EQ(probe().macroModel()->item(0)->rowCount(), 0);
     EXPECT_EQ(finished(), 0);
     EXPECT_EQ(probe().rangeText(), QString());
+}
+
+// Which completed downloads the host hears of.
+TEST_F(DataCentreProgressAsyncTest, CompletionNoticeByKind)
+{
+    struct Row
+    {
+        const char* caption;
+        std::string call;
+        bool notice;
+    };
+    const Row rows[] = {
+        {"分笔成交数据", "getHistoryDataAsync2", true},
+        {"K线数据", "getHistoryDataAsync2", true},
+        {"高级数据", "getHistoryDataAsync2", true},
+        {"龙虎榜数据", "getHistoryDataAsync2", true},
+        {"融资融券", "getHistoryDataAsync2", true},
+        {"港股资金流向数据", "getHistoryDataAsync2", true},
+        {"板块成份股", "downSectorStock", false},
+        {"分级基金数据", "getHistoryDataAsync2", false},
+        {"换手率", "downloadTurnoverOrInterest", false},
+    };
+    QFile csv(dirs.indexDir() + QStringLiteral("/structuredFund.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("h\n1,a,161001.OF,150001.SZ,150002.SZ\n");
+    csv.close();
+    int before = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        ds->clear();
+        fixKind(QString::fromUtf8(row.caption));
+        probe().capitalBoxes()[0]->setChecked(true);
+        probe().stockEdit()->setText(QStringLiteral("SH_600000"));
+        probe().createFundTree(true);  // every fund, for the fund kind
+        start();
+        ASSERT_TRUE(ds->waitForCount(row.call, 1));
+        report(row.call, 1, 1);
+        EXPECT_EQ(status(), QStringLiteral("下载完成!"));
+        EXPECT_EQ(finished() - before, row.notice ? 1 : 0);
+        before = finished();
+    }
+}
+
+TEST_F(DataCentreProgressAsyncTest, BondInformationEndsWithTheServicesReport)
+{
+    fixKind(QStringLiteral("债券基本信息"));
+    DM::CSuppleDialogTreeItem* sh = probe().bondTree()->marketItem(QStringLiteral("SH"));
+    ASSERT_NE(sh, nullptr);
+    sh->setCheckState(Qt::Checked);
+    DM::CSmartKeyboardDialog::resetInitCountForTest();
+    start();
+    EXPECT_TRUE(probe().downloading());
+    widget()->onReceiveMsg(5, "1_1");
+    pump();
+    EXPECT_FALSE(probe().downloading());
+    EXPECT_EQ(ds->count("stockCodeListChanged"), 1);
+    EXPECT_EQ(DM::CSmartKeyboardDialog::initCount(), 1);
+    EXPECT_EQ(finished(), 0);
 }
 
 TEST_F(DataCentreProgressAsyncTest, CustomRangeText)

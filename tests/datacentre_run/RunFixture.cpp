@@ -12,7 +12,8 @@ namespace test {
 void DataCentreRunTest::SetUp()
 {
     open();
-    m_finished = std::make_unique<QSignalSpy>(widget(), &DM::CSupplementDataWidget::sigDeleverEvent);
+    m_finished =
+        std::make_unique<QSignalSpy>(widget(), &DM::CSupplementDataWidget::sigDeleverEvent);
 }
 
 void DataCentreRunTest::pump()

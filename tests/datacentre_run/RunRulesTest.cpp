@@ -54,11 +54,23 @@ TEST(SuppleRequestTest, RequestOfEveryKind)
         {SUPPLEMENT_FIELD_KLINE, true, sh, one, 60000, 3001, s, e},
         {SUPPLEMENT_FIELD_ADVANCED, false, sh, one, 60000, 4002, s, e},
         {SUPPLEMENT_FIELD_STRUCTURED_FUND, false, sh, one, kDayMs, 5003, s, e},
-        {SUPPLEMENT_FIELD_TURNOVER, true, {"SH", "SZ"}, {{"600000", "600001"}, {"000002"}}, kDayMs,
-         6000, -1, -1},
+        {SUPPLEMENT_FIELD_TURNOVER,
+         true,
+         {"SH", "SZ"},
+         {{"600000", "600001"}, {"000002"}},
+         kDayMs,
+         6000,
+         -1,
+         -1},
         {SUPPLEMENT_FIELD_LONGHUBANG, false, sh, one, kDayMs, 5002, s, e},
-        {SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE, false, {"SHFE", "DCE"}, {{"rb2105"}, {}}, 60000,
-         3001, quoter::TimeSeq::TIME_START, quoter::TimeSeq::TIME_LASTED},
+        {SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE,
+         false,
+         {"SHFE", "DCE"},
+         {{"rb2105"}, {}},
+         60000,
+         3001,
+         quoter::TimeSeq::TIME_START,
+         quoter::TimeSeq::TIME_LASTED},
         {SUPPLEMENT_FIELD_HSGT_CAPITAL, false, sh, one, 0, 2014, s, e},
         {SUPPLEMENT_FIELD_LIANGRONG, true, sh, one, kDayMs, 2016, s, e},
     };
@@ -172,11 +184,11 @@ TEST(SuppleRunRulesTest, StopOfEveryKind)
     const QString contracts = QStringLiteral("过期合约列表无法取消下载");
     const QString etf = QStringLiteral("ETF申赎清单无法取消下载");
     const std::map<int, CSuppleStopRule> special = {
-        {5, {C::FinanceStop, QString(), 0}},  {6, {C::DrStop, QString(), 0}},
-        {8, {C::None, QString(), 1}},         {11, {C::Downloader, QString(), 0}},
-        {18, {C::Downloader, QString(), 0}},  {20, {C::None, contracts, 0}},
-        {22, {C::None, contracts, 0}},        {23, {C::None, etf, 0}},
-        {21, {C::None, QString(), 0}},        {26, {C::None, QString(), 0}},
+        {5, {C::FinanceStop, QString(), 0}}, {6, {C::DrStop, QString(), 0}},
+        {8, {C::None, QString(), 1}},        {11, {C::Downloader, QString(), 0}},
+        {18, {C::Downloader, QString(), 0}}, {20, {C::None, contracts, 0}},
+        {22, {C::None, contracts, 0}},       {23, {C::None, etf, 0}},
+        {21, {C::None, QString(), 0}},       {26, {C::None, QString(), 0}},
     };
     for (int kind = 0; kind < kSuppleMentFieldCount; ++kind) {
         const auto it = special.find(kind);
@@ -193,11 +205,11 @@ TEST(SuppleRunRulesTest, WorkerCallsAndIdleKinds)
 {
     using W = ESuppleCall;
     const std::map<int, W> calls = {
-        {2, W::History},      {11, W::History},           {16, W::History},
-        {17, W::History},     {19, W::History},           {25, W::History},
-        {27, W::History},     {28, W::History},           {18, W::Turnover},
-        {5, W::Finance},      {6, W::DividData},          {7, W::RreDividData},
-        {8, W::SectorStock},  {9, W::IndustryData},       {10, W::Macro},
+        {2, W::History},           {11, W::History},        {16, W::History},
+        {17, W::History},          {19, W::History},        {25, W::History},
+        {27, W::History},          {28, W::History},        {18, W::Turnover},
+        {5, W::Finance},           {6, W::DividData},       {7, W::RreDividData},
+        {8, W::SectorStock},       {9, W::IndustryData},    {10, W::Macro},
         {20, W::HistoryContracts}, {22, W::ChangeBondData}, {23, W::InitEtf},
         {24, W::AllSectorData},
     };

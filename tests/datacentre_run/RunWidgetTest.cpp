@@ -95,7 +95,8 @@ TEST_F(DataCentreRunAsyncTest, PressStopsByKind)
         {"融资融券", false, "getHistoryDataAsync2", "stopDownload", false},
         {"财务数据", false, "downFinanceData", "stopDownFinanceData", true},
         {"板块成份股", false, "downSectorStock", "", false},
-        {"换手率", true, "downloadTurnoverOrInterest", "stopDownload", true},  // last: fixes the list
+        {"换手率", true, "downloadTurnoverOrInterest", "stopDownload",
+         true},  // last: fixes the list
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.caption);
@@ -169,6 +170,20 @@ TEST_F(DataCentreRunAsyncTest, KindsThatStayIdleIgnoreAPressWhileTheirWorkerRuns
     EXPECT_TRUE(ds->waitForCount("downChangeBondData", 2));
 }
 
+TEST_F(DataCentreRunAsyncTest, EtfListInHaldenModeCallsNothing)
+{
+    ds->setHaldenQuoteMode(true);
+    ASSERT_TRUE(chooseKind(QStringLiteral("ETF申赎清单")));
+    start();
+    ASSERT_TRUE(ds->waitForCount("isHaldenQuoteMode", 1));
+    for (int i = 0; i < 400 && probe().workerBusy(DM::SUPPLEMENT_FIELD_ETF_LIST); ++i)
+        QThread::msleep(5);
+    EXPECT_EQ(ds->count("initETF"), 0);
+    ds->setHaldenQuoteMode(false);
+    start();
+    EXPECT_TRUE(ds->waitForCount("initETF", 1));
+}
+
 TEST_F(DataCentreRunAsyncTest, BlockingKindsWithProgressEndWithTheirCall)
 {
     ASSERT_TRUE(chooseKind(QStringLiteral("全部板块")));
@@ -189,8 +204,7 @@ TEST_F(DataCentreRunAsyncTest, BlockingKindsWithProgressEndWithTheirCall)
 
     ds->setBlockingResult(false);
     start();
-    for (int i = 0; i < 400 && (probe().downloading() || ds->count("downAllSectorData") < 2);
-         ++i) {
+    for (int i = 0; i < 400 && (probe().downloading() || ds->count("downAllSectorData") < 2); ++i) {
         QThread::msleep(5);
         pump();
     }
