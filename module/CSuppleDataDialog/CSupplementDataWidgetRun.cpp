@@ -1,4 +1,6 @@
 // Download run: the start button, the request of each kind and the worker thread.
+#include <algorithm>
+#include <atomic>
 #include <boost/thread/lock_guard.hpp>
 
 #include "client/CStockTreeWidget.h"
