@@ -39,11 +39,20 @@ TEST_F(DataCentreEventsAsyncTest, ButtonRows)
         bool handled;
     };
     const Row rows[] = {
-        {UX::EVENT_BUTTON_CLICKED, 4, false},  {UX::EVENT_BUTTON_CLICKED, 5, false},
-        {UX::EVENT_BUTTON_CLICKED, 6, false},  {UX::EVENT_BUTTON_CLICKED, 7, true},
-        {UX::EVENT_BUTTON_CLICKED, 8, false},  {UX::EVENT_BUTTON_CLICKED, 9, false},
-        {UX::EVENT_BUTTON_CLICKED, 42, false}, {UX::EVENT_CONSUMED_3168, 1, true},
+        {UX::EVENT_BUTTON_CLICKED, 4, false},
+        {UX::EVENT_BUTTON_CLICKED, 5, false},
+        {UX::EVENT_BUTTON_CLICKED, 6, false},
+        {UX::EVENT_BUTTON_CLICKED, 7, true},
+        {UX::EVENT_BUTTON_CLICKED, 8, false},
+        {UX::EVENT_BUTTON_CLICKED, 9, false},
+        {UX::EVENT_BUTTON_CLICKED, 42, false},
+        {UX::EVENT_CONSUMED_3168, 1, true},
         {UX::EVENT_CONSUMED_3168, 77, true},
+        {UX::EVENT_COMBOBOX_CHANGED, 10, true},
+        {UX::EVENT_COMBOBOX_CHANGED_ALT, 11, true},
+        {UX::EVENT_COMBOBOX_CHANGED, 12, false},  // the base's answer
+        {UX::EVENT_RADIO_TOGGLED, 3, true},
+        {UX::EVENT_CHECKBOX_TOGGLED, 0, false},
     };
     for (const Row& r : rows)
         EXPECT_EQ(probe().handleEvent(r.event, r.sender), r.handled) << r.event << "/" << r.sender;
