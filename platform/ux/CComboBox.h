@@ -25,11 +25,24 @@ public:
     void setId(int id) { m_id = id; }
 
     void themeChanged() override;
+    void showPopup() override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* e) override;
 
 private:
     Q_DISABLE_COPY(CComboBox)
+    bool hasPopup() const;
     int m_id;
     QMetaObject::Connection m_changed;
+    // A font change came before the popup was built: the popup takes the
+    // box's font when it first opens.
+    bool m_popupFontPending = false;
+    // Qt keeps the size hints once computed; a font change must drop them.
+    mutable bool m_sized = false;
 };
 
 }  // namespace UX
