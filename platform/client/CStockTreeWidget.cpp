@@ -230,8 +230,23 @@ void CStockTreeWidget::createUi()
     m_treeView->addAction(m_addAction);
     layout->addWidget(m_treeView, 1);
 
+    m_layout = layout;
+    restoreTabOrder();
+    updateAddedVisibility();
+}
+
+void CStockTreeWidget::ensureAddedList() const
+{
+    // Most pickers never list an entry: the list is built with its first.
+    ensureUi();
+    if (!m_addedView)
+        const_cast<CStockTreeWidget*>(this)->createAddedList();
+}
+
+void CStockTreeWidget::createAddedList()
+{
     m_addedLabel = new UX::CSimpleTextWidget(QStringLiteral("已添加品种"), this);
-    layout->addWidget(m_addedLabel);
+    m_layout->addWidget(m_addedLabel);
     m_addedView = new QTreeView(this);
     m_addedView->setHeaderHidden(true);
     m_addedView->setRootIsDecorated(false);
@@ -244,9 +259,11 @@ void CStockTreeWidget::createUi()
     connect(m_removeAction, &QAction::triggered, this,
             &CStockTreeWidget::slotRemoveCurrentFromList);
     m_addedView->addAction(m_removeAction);
-    layout->addWidget(m_addedView);
-    updateAddedVisibility();
-    restoreTabOrder();
+    m_addedView->setEnabled(m_viewsEnabled);
+    m_layout->addWidget(m_addedView);
+    m_addedLabel->setVisible(false);
+    m_addedView->setVisible(false);
+    QWidget::setTabOrder(m_treeView, m_addedView);
 }
 
 void CStockTreeWidget::restoreTabOrder()
@@ -264,7 +281,6 @@ void CStockTreeWidget::restoreTabOrder()
         return;
     QWidget::setTabOrder(before, m_searchEdit);
     QWidget::setTabOrder(m_searchEdit, m_treeView);
-    QWidget::setTabOrder(m_treeView, m_addedView);
 }
 
 void CStockTreeWidget::setVisible(bool visible)
@@ -306,7 +322,7 @@ QLineEdit* CStockTreeWidget::codeEdit() const
 
 QTreeView* CStockTreeWidget::addedView() const
 {
-    ensureUi();
+    ensureAddedList();
     return m_addedView;
 }
 
@@ -580,18 +596,20 @@ void CStockTreeWidget::unCheckAll()
 
 void CStockTreeWidget::clearSelection()
 {
-    if (!m_treeView)
-        return;
-    m_treeView->clearSelection();
-    m_addedView->clearSelection();
+    if (m_treeView)
+        m_treeView->clearSelection();
+    if (m_addedView)
+        m_addedView->clearSelection();
 }
 
 void CStockTreeWidget::setEnable(bool on)
 {
     ensureUi();
+    m_viewsEnabled = on;
     m_searchEdit->setEnabled(on);
     m_treeView->setEnabled(on);
-    m_addedView->setEnabled(on);
+    if (m_addedView)
+        m_addedView->setEnabled(on);
 }
 
 bool CStockTreeWidget::reqHistoryFutContracts() const
@@ -700,9 +718,12 @@ void CStockTreeWidget::slotRemoveCurrentFromList()
 
 void CStockTreeWidget::updateAddedVisibility()
 {
-    if (!m_addedView)
+    if (!m_searchEdit)
         return;
     const bool any = m_addedModel->rowCount() > 0;
+    if (!any && !m_addedView)
+        return;
+    ensureAddedList();
     m_addedLabel->setVisible(any);
     m_addedView->setVisible(any);
 }

@@ -16,6 +16,7 @@ class QShowEvent;
 class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
+class QVBoxLayout;
 
 namespace UX {
 class CSimpleTextWidget;
@@ -134,6 +135,10 @@ private:
     // Builds the controls once; they are created on first show or use.
     void ensureUi() const;
     void createUi();
+    // The added list (caption and view) is built with its first entry or
+    // when asked for.
+    void ensureAddedList() const;
+    void createAddedList();
     // Puts the controls where they stand in the tab order when built with the
     // picker.
     void restoreTabOrder();
@@ -162,6 +167,7 @@ private:
     void updateAddedVisibility();
     void setAllChecked(Qt::CheckState state, bool includeExpired);
 
+    QVBoxLayout* m_layout = nullptr;
     QLineEdit* m_searchEdit = nullptr;
     QTreeView* m_treeView = nullptr;
     QStandardItemModel* m_treeModel = nullptr;
@@ -171,6 +177,7 @@ private:
     QAction* m_addAction = nullptr;
     QAction* m_removeAction = nullptr;
 
+    bool m_viewsEnabled = true;
     int m_filterId = STOCK_LIST_FILTER_ALL;
     QStringList m_customMarkets;
     QMap<QString, QStandardItem*> m_keyItemMap;

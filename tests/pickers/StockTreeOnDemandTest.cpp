@@ -173,6 +173,7 @@ TEST_F(StockTreeOnDemandTest, ControlsBuiltOnFirstShowKeepTheirPlaceInTheTabOrde
     hiddenPicker->hide();
     window.show();
     hiddenPicker->show();  // built now, long after the window
+    picker->addItem({DM::DataCenter::getInstrument("SFcu2401")});  // its list comes now
 
     QList<QWidget*> order;
     QWidget* w = before;
@@ -184,6 +185,7 @@ TEST_F(StockTreeOnDemandTest, ControlsBuiltOnFirstShowKeepTheirPlaceInTheTabOrde
     const QList<QWidget*> expected{before,
                                    picker->codeEdit(),
                                    picker->treeView(),
+                                   picker->addedView(),
                                    hiddenPicker->codeEdit(),
                                    hiddenPicker->treeView(),
                                    after};
@@ -203,6 +205,17 @@ TEST_F(StockTreeOnDemandTest, AHiddenPickerTakesUserInputAfterItsCallsBuildIt)
     EXPECT_EQ(picker.addedModel()->rowCount(), 2);
     EXPECT_FALSE(picker.codeEdit()->isEnabled());
     EXPECT_FALSE(picker.treeView()->isEnabled());
+    EXPECT_FALSE(picker.addedView()->isEnabled());
+
+    // Disabled before its first entry, the list comes disabled.
+    CStockTreeWidget empty(nullptr, false);
+    empty.show();
+    empty.setEnable(false);
+    empty.addDataItem("DF", false);
+    EXPECT_FALSE(empty.addedView()->isHidden());
+    EXPECT_FALSE(empty.addedView()->isEnabled());
+    empty.setEnable(true);
+    EXPECT_TRUE(empty.addedView()->isEnabled());
 }
 
 }  // namespace
