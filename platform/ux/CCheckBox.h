@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QMetaObject>
 
+#include "ux/CDeferredStyleSheet.h"
 #include "ux/CEventWidgetT.h"
 #include "ux/CUiResourceChangeHandler.h"
 
@@ -26,8 +27,8 @@ public:
     void setId(int id) { m_id = id; }
 
     // The themed style sheet is set just before the box is first polished
-    // in view, shown or sized: a box kept hidden costs no sheet (dialogs hold
-    // many hidden boxes, and each sheet is parsed when its box is polished).
+    // in view, shown or sized (CDeferredStyleSheet): a box kept hidden costs
+    // no sheet.
     void themeChanged() override;
 
     void setVisible(bool visible) override;
@@ -36,20 +37,13 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     Q_DISABLE_COPY(CCheckBox)
-    bool isKeptHidden() const;
-    // Watches the parent's polish, which comes before the box's own: a sheet
-    // set then costs no second polish.
-    void watchParent(bool on);
-    void ensureThemed() const;
-    void applyTheme();
-
     int m_id;
     QMetaObject::Connection m_clicked;
-    bool m_themePending = true;
+    // mutable: a size query sets the sheet before it answers.
+    mutable CDeferredStyleSheet m_sheet;
 };
 
 }  // namespace UX

@@ -7,10 +7,10 @@
 namespace UX {
 
 CStandScrollBar::CStandScrollBar(Qt::Orientation orientation, QWidget* parent)
-    : QScrollBar(orientation, parent)
-{
-    themeChanged();
-}
+    : QScrollBar(orientation, parent), m_sheet(this, CDeferredStyleSheet::kOnScreen, [] {
+          return CStyleSheetCenter::getStyle(STYLE_SCROLL_BAR);
+      })
+{}
 
 CStandScrollBar::~CStandScrollBar() = default;
 
@@ -35,7 +35,25 @@ bool CStandScrollBar::attachWidget(QWidget* container, QWidget* view, bool verti
 
 void CStandScrollBar::themeChanged()
 {
-    setStyleSheet(CStyleSheetCenter::getStyle(STYLE_SCROLL_BAR));
+    m_sheet.themeChanged();
+}
+
+bool CStandScrollBar::event(QEvent* e)
+{
+    m_sheet.widgetEvent(e);
+    return QScrollBar::event(e);
+}
+
+QSize CStandScrollBar::sizeHint() const
+{
+    m_sheet.widgetSized();
+    return QScrollBar::sizeHint();
+}
+
+QSize CStandScrollBar::minimumSizeHint() const
+{
+    m_sheet.widgetSized();
+    return QScrollBar::minimumSizeHint();
 }
 
 }  // namespace UX

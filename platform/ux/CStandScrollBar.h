@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 
+#include "ux/CDeferredStyleSheet.h"
 #include "ux/CUiResourceChangeHandler.h"
 
 class QAbstractScrollArea;
@@ -23,10 +24,20 @@ public:
     // holds the view; it is not changed. False when view is no scroll area.
     static bool attachWidget(QWidget* container, QWidget* view, bool vertical, bool horizontal);
 
+    // The themed sheet comes when the bar is shown or sized, or polished in
+    // a window on screen (CDeferredStyleSheet): the bars of a list kept
+    // hidden cost no sheet.
     void themeChanged() override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* e) override;
 
 private:
     Q_DISABLE_COPY(CStandScrollBar)
+    mutable CDeferredStyleSheet m_sheet;
 };
 
 }  // namespace UX
