@@ -1,11 +1,14 @@
 #include "module/SchemeFiles.h"
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "module/MDLog.h"
+#include "module/OrderedTexts.h"
 #include "module/StringUtil.h"
 #include "module/WriteBehindFile.h"
 
@@ -279,30 +282,37 @@ private:
 };
 
 // Room for the text up front, so that it is not copied while it grows.
-std::size_t estimatedSize(const AdvancedSolutions& solutions)
+std::size_t estimatedSize(const AdvancedSolution& rules)
 {
-    std::size_t size = 0;
-    for (const AdvancedSolution& rules : solutions) {
-        size += 64;
-        for (const CAdvancedRequestParam& r : rules) {
-            size += 320;
-            for (const QSet<QString>& set : r.marketList)
-                size += 16 + 12 * static_cast<std::size_t>(set.size());
-        }
+    std::size_t size = 64;
+    for (const CAdvancedRequestParam& r : rules) {
+        size += 320;
+        for (const QSet<QString>& set : r.marketList)
+            size += 16 + 12 * static_cast<std::size_t>(set.size());
     }
     return size;
 }
 
-// The scheme lines joined by line feeds, into `out` (and from there to `sink`, if any).
-void writeLines(const AdvancedSolutions& solutions, const CStartUpFlags* flags, const QDate& today,
+std::size_t estimatedSize(const AdvancedSolutions& solutions)
+{
+    std::size_t size = 0;
+    for (const AdvancedSolution& rules : solutions)
+        size += estimatedSize(rules);
+    return size;
+}
+
+using SolutionIt = AdvancedSolutions::const_iterator;
+
+// The lines of the schemes [begin, end) joined by line feeds, into `out` (and from there
+// to `sink`, if any).
+void writeLines(SolutionIt begin, SolutionIt end, const CStartUpFlags* flags, const QString& today,
                 std::string& out, TextSink* sink)
 {
-    const QString todayText = today.toString(QLatin1String(kDateFormat));
     RuleWriter w(out, sink);
-    for (auto it = solutions.cbegin(); it != solutions.cend(); ++it) {
-        if (it != solutions.cbegin())
+    for (SolutionIt it = begin; it != end; ++it) {
+        if (it != begin)
             out.push_back('\n');
-        w.solution(it.key(), it.value(), flags, todayText);
+        w.solution(it.key(), it.value(), flags, today);
     }
     w.pass(true);
 }
@@ -312,16 +322,63 @@ std::string writeLines(const AdvancedSolutions& solutions, const CStartUpFlags* 
 {
     std::string out;
     out.reserve(estimatedSize(solutions));
-    writeLines(solutions, flags, today, out, nullptr);
+    writeLines(solutions.cbegin(), solutions.cend(), flags,
+               today.toString(QLatin1String(kDateFormat)), out, nullptr);
+    return out;
+}
+
+// A large text is built by a few threads, a batch of consecutive schemes of about kBatch
+// bytes each, and handed on in order; walking the rules' code sets is most of the work, and
+// the sets are only read. A small one is built on the calling thread alone.
+constexpr std::size_t kBatch = 512 * 1024;
+constexpr unsigned kMaxHelpers = 3;
+
+struct Batch
+{
+    SolutionIt begin;
+    SolutionIt end;
+    std::size_t size;  // estimated
+};
+
+std::vector<Batch> batches(const AdvancedSolutions& solutions)
+{
+    std::vector<Batch> out;
+    Batch batch{solutions.cbegin(), solutions.cbegin(), 0};
+    for (SolutionIt it = solutions.cbegin(); it != solutions.cend();) {
+        batch.size += estimatedSize(it.value());
+        batch.end = ++it;
+        if (batch.size >= kBatch) {
+            out.push_back(batch);
+            batch = Batch{it, it, 0};
+        }
+    }
+    if (batch.begin != batch.end)
+        out.push_back(batch);
     return out;
 }
 
 void writeLines(const AdvancedSolutions& solutions, const CStartUpFlags* flags, const QDate& today,
                 TextSink& sink)
 {
-    std::string piece;
-    piece.reserve(RuleWriter::kPieceRoom);
-    writeLines(solutions, flags, today, piece, &sink);
+    const QString todayText = today.toString(QLatin1String(kDateFormat));
+    const std::vector<Batch> parts = batches(solutions);
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned helpers = cores > 1 ? std::min(cores - 1, kMaxHelpers) : 0;
+    if (parts.size() < 2 || helpers == 0) {
+        std::string piece;
+        piece.reserve(RuleWriter::kPieceRoom);
+        writeLines(solutions.cbegin(), solutions.cend(), flags, todayText, piece, &sink);
+        return;
+    }
+    buildTextsInOrder(
+        parts.size(),
+        [&](std::size_t i, std::string& text) {
+            text.reserve(parts[i].size + 1);
+            if (i > 0)
+                text.push_back('\n');
+            writeLines(parts[i].begin, parts[i].end, flags, todayText, text, nullptr);
+        },
+        sink, helpers, 2 * (helpers + 1));
 }
 
 bool saveLines(const std::string& path, const AdvancedSolutions& solutions,
