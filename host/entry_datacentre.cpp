@@ -1,12 +1,20 @@
 // The data-centre dialog. The host keeps one: closing hides it, and opening it again
 // brings the same dialog back with its state.
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QThread>
 
 #include "HostEntry.h"
 #include "HostWindow.h"
+#include "client/CStockTreeWidget.h"
+#include "client/DataCenter.h"
+#include "datasource/DemoDataSource.h"
 #include "module/CSuppleDataDialog/CSupplementDataDialog.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 #include "module/StructuredFundFile.h"
+#include "ux/CMediumNormalButton.h"
+#include "ux/CProgressBar.h"
 
 namespace {
 
@@ -41,10 +49,94 @@ QWidget* openDataCentre(HostWindow& host)
     return dialog;
 }
 
+// The start button, clicked as the user does.
+void clickStart(DM::CSupplementDataWidget* widget)
+{
+    for (UX::CMediumNormalButton* b : widget->findChildren<UX::CMediumNormalButton*>()) {
+        const QString t = b->text();
+        if (t == QStringLiteral("补充") || t == QStringLiteral("开始") ||
+            t == QStringLiteral("继续")) {
+            b->click();
+            return;
+        }
+    }
+}
+
+// Lets the event loop run until done() holds (or 15 s passed).
+template <class Done>
+void waitFor(Done done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 15000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+void waitIdle(DM::CSupplementDataWidget* widget)
+{
+    waitFor([widget] { return !widget->isDownloading(); });
+}
+
+// A K-line download of a dozen Shanghai instruments against the demo data service: a
+// moving bar, a pause by the service and the resume by the user, the completion, and a
+// failing download.
+void tourDownload(HostWindow& host, DM::CSupplementDataWidget* widget,
+                  const std::function<void(const QString& name)>& shoot)
+{
+    widget->setDataType(QStringLiteral("K线数据"));
+    DM::CStockTreeWidget* picker = nullptr;
+    for (DM::CStockTreeWidget* p : widget->findChildren<DM::CStockTreeWidget*>())
+        if (p->isVisibleTo(widget))
+            picker = p;
+    if (!picker)
+        return;
+    QVector<std::shared_ptr<mdservice::CInstrumentDetail>> chosen;
+    for (const auto& inst : DM::DataCenter::getInstruments("SH")) {
+        if (chosen.size() == 12)
+            break;
+        chosen.append(inst);
+    }
+    if (chosen.isEmpty())
+        return;
+    picker->addItem(chosen);
+    UX::CProgressBar* bar = widget->findChild<UX::CProgressBar*>();
+    if (!bar)
+        return;
+
+    // A slow pace, so that the shots fall between two reports.
+    auto demo = rv::DemoDataSource::instance();
+    const rv::DemoDataSourceSettings saved = demo->settings();
+    rv::DemoDataSourceSettings slow = saved;
+    slow.paceMs = 700;
+    demo->setSettings(slow);
+    clickStart(widget);
+    waitFor([bar] { return bar->value() >= 3; });
+    shoot(QStringLiteral("10-datacentre-downloading"));
+    // The service pauses at the first instrument; the user goes on.
+    const int seen = bar->value();
+    waitFor([bar, seen] { return bar->value() != seen; });
+    host.sendServiceMessage(1, chosen.front()->market() + "." + chosen.front()->code());
+    shoot(QStringLiteral("10-datacentre-paused"));
+    clickStart(widget);
+    waitIdle(widget);
+    shoot(QStringLiteral("10-datacentre-complete"));
+
+    rv::DemoDataSourceSettings failing = saved;
+    failing.failDownloads = true;
+    failing.failAfter = 3;
+    demo->setSettings(failing);
+    clickStart(widget);
+    waitIdle(widget);
+    demo->setSettings(saved);
+    shoot(QStringLiteral("10-datacentre-failed"));
+}
+
 // The tour shows three kinds with panels of their own: ticks (the tick limit's presets, no
 // period, no end date), Hong Kong connect flows (the second picker and its two boxes) and
 // structured funds (the fund tree, with a few funds picked).
-void tourDataCentre(HostWindow&, QWidget* opened,
+void tourDataCentre(HostWindow& host, QWidget* opened,
                     const std::function<void(const QString& name)>& shoot)
 {
     auto* dialog = qobject_cast<DM::CSupplementDataDialog*>(opened);
@@ -61,6 +153,7 @@ void tourDataCentre(HostWindow&, QWidget* opened,
         funds.append(key);
     widget->slotSelectItems(funds);
     shoot(QStringLiteral("10-datacentre-fund"));
+    tourDownload(host, widget, shoot);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ CSupplementDataWidget::CSupplementDataWidget(QWidget* parent)
     // Last: a callback may find the widget only once it is whole.
     boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
     s_aliveWidgets.insert(this);
+    s_widgetsBySerial.insert(m_serial, this);
 }
 
 CSupplementDataWidget::~CSupplementDataWidget()
@@ -45,6 +46,7 @@ CSupplementDataWidget::~CSupplementDataWidget()
     // First: from here on no callback posts to this widget.
     boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
     s_aliveWidgets.remove(this);
+    s_widgetsBySerial.remove(m_serial);
 }
 
 bool CSupplementDataWidget::iAmAlive() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -7,13 +8,15 @@
 #include <QUrl>
 #include <QVector>
 #include <array>
-#include <functional>
 #include <boost/function.hpp>
 #include <boost/thread/recursive_mutex.hpp>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "datasource/FinanceParam.h"
 #include "datasource/HistoryDataDownloader.h"
 #include "module/CStructuredFund.h"
 #include "module/HistoryDataExport.h"
@@ -44,6 +47,7 @@ struct CKindPanel;
 class CMacroTreeView;
 class CStockTreeWidget;
 class CSuppleTreeView;
+struct CSuppleDownloadJob;
 
 // The data-centre panel: every control of the download of one data kind at a time. Its
 // implementation is spread over files named by concern beside this header (layout, kinds,
@@ -127,13 +131,17 @@ protected:
     bool buildParam4FactorData();
 
     // Progress reporters; they run on the data-source library's threads.
-    void transferSuppleDataCallBack(int a, int b, std::string text, std::string key,
-                                    boost::function<void(int, int, QString, QString)> target);
+    static void transferSuppleDataCallBack(
+        int a, int b, std::string text, std::string key,
+        boost::function<void(int, int, QString, QString)> target);
     void suppleProgress(int a, int b, QString key, QString text);
     void suppleSectorProgress(int a, int b, std::string text, std::string extra);
     void suppleFinanceDataProgress(int a, int b, std::string first, std::string second);
     void suppleSpecialDataProgress(int a, int b, std::string text);
-    void addHistoryListToSector();
+    // Body of a worker thread; touches nothing of the widget.
+    static void addHistoryListToSector();
+    // The history callback of the current run, as the worker binds it.
+    rv::HistoryDataCallback historyCallback() const;
 
     // Trees.
     void createFundTree(bool checked);
@@ -225,6 +233,57 @@ private:
     bool m_emitStateSignal = false;
     QString m_reportText;            // the last missing-data report, JSON
     QMap<int, int> m_capitalStages;  // data code -> period of the capital-flow stages
+
+    // --- The download run. A callback finds its widget by the widget's serial, never by
+    // its address (a new widget may reuse it), and counts only for the run it was bound to.
+    static QHash<quint64, CSupplementDataWidget*>& s_widgetsBySerial;
+    static quint64 nextSerial();
+    // Under s_mutex: the live widget of the serial while the run is its current one.
+    static CSupplementDataWidget* runWidget(quint64 serial, quint64 runId);
+    void beginRun(int kind, int expected, bool hasRange);
+    void endRun();  // reports still on their way are dropped
+    bool workerBusy(int kind) const;
+    bool incrementalChecked() const;
+    void startWorker(ESuppleMentField kind);
+    CSuppleDownloadJob makeJob(ESuppleMentField kind);
+    rv::HistoryDataCallback sectorCallback(std::shared_ptr<void> busy) const;
+    rv::HistoryDataCallback turnoverCallback() const;
+    rv::FinanceDataCallback financeCallback(
+        std::shared_ptr<mdservice::RPCFinanceDataParam> param) const;
+    // Reporter halves that run under s_mutex for a live widget.
+    void postReport(int total, int done, const QString& message, const QString& extra);
+    // The latest report of the run, under s_mutex. At most one event waits in the queue for
+    // it: reports that come meanwhile replace its numbers (a failure or an end stays), so a
+    // flood of reports never holds up the user-interface thread.
+    struct CLatestReport
+    {
+        bool queued = false;  // an event is on its way
+        bool filled = false;
+        bool final = false;  // a failure or the end of the run
+        quint64 runId = 0;
+        int total = 0;
+        int done = 0;
+        QString message;
+        QString extra;
+    };
+    void turnoverReportLocked(int a, int b, const std::string& text);
+    bool financeReportLocked(int a, int b, const std::string& first, const std::string& second);
+    void failRun(const QString& libraryText);
+    void completeRun();
+    void startNextCapitalStage();
+    void followUp();
+    void cancelDownload();
+    void checkAllOfKind(bool on);
+    void showMissingDataReport();
+
+    const quint64 m_serial = nextSerial();
+    quint64 m_runId = 0;           // written under s_mutex
+    int m_runKind = -1;            // the kind of the running download, fixed at its start
+    int m_runExpected = 0;         // finance and turnover: instruments the run was started with
+    bool m_runHasRange = false;    // the run's request has a start and an end of its own
+    int m_turnoverCount = 0;       // under s_mutex
+    CLatestReport m_latestReport;  // under s_mutex
+    std::map<int, std::weak_ptr<void>> m_workers;  // kind -> token held by its busy worker
 };
 
 }  // namespace DM

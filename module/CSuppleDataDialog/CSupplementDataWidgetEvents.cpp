@@ -2,9 +2,21 @@
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 
 #include "bson/bson.h"
+#include "client/CStockTreeWidget.h"
 #include "client/Clock.h"
+#include "client/SHMStockListCache.h"
+#include "client/TimeUtil.h"
+#include "datasource/Orvo.h"
+#include "module/CSuppleDataDialog/CMacroTreeView.h"
+#include "module/CSuppleDataDialog/MacroIndicators.h"
+#include "module/CSuppleDataDialog/MissingDataReport.h"
+#include "module/CSuppleDataDialog/SuppleRunRules.h"
+#include "module/StringUtil.h"
 #include "ux/CComboBox.h"
+#include "ux/CLineEdit.h"
+#include "ux/CProgressBar.h"
 #include "ux/CRadioButton.h"
+#include "ux/CSimpleTextWidget.h"
 #include "ux/CSoftCalendarLineEdit.h"
 #include "ux/EventId.h"
 
@@ -13,6 +25,30 @@ namespace DM {
 bool CSupplementDataWidget::handleEvent(int event, int sender, int value, QString text, void* data)
 {
     switch (event) {
+        case UX::EVENT_BUTTON_CLICKED:
+            // Clicks count as not handled here, all but the report's.
+            switch (sender) {
+                case 5:
+                    onRunSuppleData();
+                    break;
+                case 6:
+                    cancelDownload();
+                    break;
+                case 7:
+                    showMissingDataReport();
+                    return true;
+                case 8:
+                    checkAllOfKind(true);
+                    break;
+                case 9:
+                    checkAllOfKind(false);
+                    break;
+                default:
+                    break;
+            }
+            return false;
+        case UX::EVENT_CONSUMED_3168:
+            return true;
         case UX::EVENT_COMBOBOX_CHANGED:
         case UX::EVENT_COMBOBOX_CHANGED_ALT:
             if (sender == 10) {
@@ -49,12 +85,115 @@ void CSupplementDataWidget::onRangeRadioToggled(int radioId)
         m_radioMemory.insert(m_dataTypeCombo->currentIndex(), radioId);
 }
 
+void CSupplementDataWidget::cancelDownload()
+{
+    if (m_dataTypeCombo) {
+        // The downloader is shared with the fast-download widget and the scheme engine:
+        // stop only what this widget runs.
+        if (m_downloading || m_paused) {
+            stopSupleData(static_cast<ESuppleMentField>(m_runKind));
+        } else {
+            const int kind = currentKind();
+            if (suppleKindStaysIdle(kind) && workerBusy(kind) &&
+                suppleStopRule(kind).call != ESuppleStopCall::Downloader)
+                stopSupleData(static_cast<ESuppleMentField>(kind));
+        }
+    }
+    endRun();
+    m_stopRequested = true;
+    m_paused = false;
+    enable(true);
+    if (m_statusText)
+        m_statusText->hide();
+    if (m_progressBar)
+        m_progressBar->reset();
+    m_progressOffset = 0;
+}
+
+void CSupplementDataWidget::checkAllOfKind(bool on)
+{
+    const int kind = currentKind();
+    if (kind == SUPPLEMENT_FIELD_MACRO) {
+        createMacroTree(on);
+        m_macroNames.clear();
+        if (on) {
+            for (const QString& name : macroIndicatorNames())
+                m_macroNames.push_back(qsToS(name));
+        }
+        if (m_macroView)
+            m_macroView->expandAll();
+        return;
+    }
+    if (kind == SUPPLEMENT_FIELD_STRUCTURED_FUND) {
+        createFundTree(on);
+        return;
+    }
+    if (CStockTreeWidget* tree = pickerOfKind(kind)) {
+        if (on)
+            tree->checkAll();
+        else
+            tree->unCheckAll();
+    }
+}
+
+void CSupplementDataWidget::showMissingDataReport()
+{
+    const QString period = m_periodCombo ? m_periodCombo->currentText() : QString();
+    if (!m_rangePeriods.contains(period))
+        return;
+    const qint64 periodMs = static_cast<qint64>(m_rangePeriods.value(period)) * 1000;
+
+    QString caption;
+    for (const UX::CRadioButton* radio :
+         {m_radioPreset1, m_radioPreset2, m_radioPreset3, m_radioIncremental}) {
+        if (radio && radio->isChecked()) {
+            caption = radio->text();
+            break;
+        }
+    }
+    CMissingDataRangeInput in;
+    if (caption.isEmpty() && m_startDateEdit && m_endDateEdit) {
+        const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+        in.custom = true;
+        in.customStart = utils::timeToMilliseconds(m_startDateEdit->dateTime().toString(format));
+        in.customEnd = utils::timeToMilliseconds(m_endDateEdit->dateTime().toString(format));
+    }
+    in.days = m_rangeDays.value(caption, 0);
+    if (in.days >= 1) {
+        std::vector<qint64> dates;
+        SHMStockListCache::getTradeDateList("SH", dates);
+        in.calendarMs.reserve(dates.size());
+        for (qint64 d : dates)
+            in.calendarMs.push_back(tradeDateToMs(d));
+    }
+    in.nowMs = utils::nowMs();
+    const CMissingDataRange range = missingDataRange(in);
+
+    orvo::setFormulaQuoteDataSub(orvo::getQuoteSubscriber());
+    std::vector<std::shared_ptr<rv::FormulaQuoteData>> rows;
+    const auto added = m_mainTree ? m_mainTree->getAddStockDetailList()
+                                  : QVector<std::shared_ptr<mdservice::CInstrumentDetail>>();
+    if (!added.isEmpty()) {
+        for (const auto& inst : added) {
+            if (inst)
+                orvo::getFormulaQuoteDataRegion(inst->code(), inst->market(), periodMs, range.start,
+                                                range.end, rows);
+        }
+    } else if (m_stockEdit) {
+        const QStringList parts = m_stockEdit->text().split(QLatin1Char('_'));
+        orvo::getFormulaQuoteDataRegion(qsToS(parts.last()), qsToS(parts.first()), periodMs,
+                                        range.start, range.end, rows);
+    }
+    m_reportText = missingDataReportJson(rows);
+}
+
 // Kept for the host; the widget has no use for the document.
 void CSupplementDataWidget::handleSuppleData(bson::BSONObj) {}
 
 qint64 CSupplementDataWidget::getMarketsLatestTradingDay(QVector<QString>)
 {
-    return static_cast<qint64>(utils::now().toTime_t()) * 1000000;
+    // Whole seconds in 64 bits: a 32-bit second count ends in 2106.
+    return utils::nowMs() / 1000 * 1000000;
 }
 
 // The page that would show the missing-data report is not part of the module.

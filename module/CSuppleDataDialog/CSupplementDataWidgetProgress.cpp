@@ -1,33 +1,482 @@
 // Progress: the data-source reports, completion and the service's messages.
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+#include <atomic>
+#include <boost/thread/lock_guard.hpp>
+#include <system_error>
+#include <thread>
+
+#include "client/CIndexCustomEvent.h"
+#include "client/CSmartKeyboardDialog.h"
+#include "client/CStockTreeWidget.h"
+#include "client/InstrumentDetail.h"
+#include "client/Singleton.h"
+#include "datasource/Orvo.h"
+#include "module/CSuppleDataDialog/CMacroTreeView.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
+#include "module/CSuppleDataDialog/SuppleProgressReading.h"
+#include "module/CSuppleDataDialog/SuppleRequestBuild.h"
+#include "module/CSuppleDataDialog/SuppleRunRules.h"
+#include "module/CSuppleDataDialog/SuppleServiceMessage.h"
+#include "module/MDLog.h"
+#include "module/ReceiveMsgCode.h"
+#include "ux/CCheckBox.h"
+#include "ux/CComboBox.h"
+#include "ux/CMediumNormalButton.h"
+#include "ux/CMessageTip.h"
+#include "ux/CProgressBar.h"
+#include "ux/CRadioButton.h"
+#include "ux/CSimpleTextWidget.h"
+#include "ux/CSoftCalendarLineEdit.h"
+#include "ux/EventId.h"
 
 namespace DM {
 
+using Lock = boost::lock_guard<boost::recursive_mutex>;
+
+QHash<quint64, CSupplementDataWidget*>& CSupplementDataWidget::s_widgetsBySerial =
+    *new QHash<quint64, CSupplementDataWidget*>;
+
+quint64 CSupplementDataWidget::nextSerial()
+{
+    static std::atomic<quint64> s_next{1};
+    return s_next.fetch_add(1, std::memory_order_relaxed);
+}
+
+CSupplementDataWidget* CSupplementDataWidget::runWidget(quint64 serial, quint64 runId)
+{
+    CSupplementDataWidget* w = s_widgetsBySerial.value(serial, nullptr);
+    return (w && runId != 0 && w->m_runId == runId) ? w : nullptr;
+}
+
+// --- callbacks bound by the worker; they run on the library's threads
+
+rv::HistoryDataCallback CSupplementDataWidget::historyCallback() const
+{
+    const quint64 serial = m_serial;
+    const quint64 runId = m_runId;
+    boost::function<void(int, int, QString, QString)> target =
+        [serial, runId](int a, int b, QString key, QString text) {
+            Lock lock(s_mutex);
+            if (CSupplementDataWidget* w = runWidget(serial, runId))
+                w->suppleProgress(a, b, key, text);
+        };
+    return [target](int a, int b, std::string text) {
+        transferSuppleDataCallBack(a, b, std::move(text), "suppledata", target);
+    };
+}
+
+rv::HistoryDataCallback CSupplementDataWidget::sectorCallback(std::shared_ptr<void> busy) const
+{
+    const quint64 serial = m_serial;
+    const quint64 runId = m_runId;
+    auto token = std::make_shared<std::shared_ptr<void>>(std::move(busy));
+    return [serial, runId, token](int a, int b, std::string text) {
+        Lock lock(s_mutex);
+        if (CSupplementDataWidget* w = runWidget(serial, runId))
+            w->suppleSectorProgress(a, b, text, std::string());
+        if (a == -1 || a == b)
+            token->reset();  // the last report: the download is over
+    };
+}
+
+rv::HistoryDataCallback CSupplementDataWidget::turnoverCallback() const
+{
+    const quint64 serial = m_serial;
+    const quint64 runId = m_runId;
+    return [serial, runId](int a, int b, std::string text) {
+        Lock lock(s_mutex);
+        if (CSupplementDataWidget* w = runWidget(serial, runId))
+            w->turnoverReportLocked(a, b, text);
+    };
+}
+
+rv::FinanceDataCallback CSupplementDataWidget::financeCallback(
+    std::shared_ptr<mdservice::RPCFinanceDataParam> param) const
+{
+    const quint64 serial = m_serial;
+    const quint64 runId = m_runId;
+    // The callback keeps the request alive for as long as the library may read it.
+    return [serial, runId, param](int a, int b, std::string first, std::string second) {
+        bool save = false;
+        {
+            Lock lock(s_mutex);
+            if (CSupplementDataWidget* w = runWidget(serial, runId))
+                save = w->financeReportLocked(a, b, first, second);
+        }
+        if (save)
+            orvo::saveCapitalData();
+    };
+}
+
 void CSupplementDataWidget::transferSuppleDataCallBack(
-    int, int, std::string, std::string, boost::function<void(int, int, QString, QString)>)
-{}
+    int a, int b, std::string text, std::string key,
+    boost::function<void(int, int, QString, QString)> target)
+{
+    if (target)
+        target(a, b, QString::fromStdString(key), QString::fromStdString(text));
+}
 
-void CSupplementDataWidget::suppleProgress(int, int, QString, QString) {}
+// --- reporters
 
-void CSupplementDataWidget::suppleSectorProgress(int, int, std::string, std::string) {}
+void CSupplementDataWidget::postReport(int total, int done, const QString& message,
+                                       const QString& extra)
+{
+    CLatestReport& r = m_latestReport;
+    if (r.filled && r.final && r.runId == m_runId)
+        return;  // the run's end is on its way; nothing may replace it
+    r.filled = true;
+    r.final = total == -1 || total == done;
+    r.runId = m_runId;
+    r.total = total;
+    r.done = done;
+    r.message = message;
+    r.extra = extra;
+    if (r.queued)
+        return;
+    r.queued = true;
+    auto* event = new CIndexCustomEvent(kSuppleProgressEventType, total, QString::number(done),
+                                        message, runIdToEventPointer(m_runId));
+    event->m_extraText = extra;
+    QCoreApplication::postEvent(this, event);
+}
 
-void CSupplementDataWidget::suppleFinanceDataProgress(int, int, std::string, std::string) {}
+void CSupplementDataWidget::suppleProgress(int a, int b, QString key, QString text)
+{
+    Lock lock(s_mutex);
+    if (!s_aliveWidgets.contains(this))
+        return;
+    if (m_emitStateSignal)
+        emit sigUpdateSuppleBtnAndState();
+    postReport(a, b, text, key);
+}
 
-void CSupplementDataWidget::suppleSpecialDataProgress(int, int, std::string) {}
+void CSupplementDataWidget::suppleSectorProgress(int a, int b, std::string text, std::string extra)
+{
+    Lock lock(s_mutex);
+    if (!s_aliveWidgets.contains(this))
+        return;
+    // The library's own text is the message, a failure's reason included.
+    const QString libraryText = QString::fromStdString(text);
+    postReport(a, b, extra.empty() ? libraryText : QString::fromStdString(extra), libraryText);
+}
 
-void CSupplementDataWidget::suppleBondDataProgress(int, int, std::string) {}
+bool CSupplementDataWidget::financeReportLocked(int a, int b, const std::string& first,
+                                                const std::string& second)
+{
+    if (a == -1) {
+        postReport(-1, 0, QString::fromStdString(second), QString::fromStdString(first));
+        return false;
+    }
+    const int total = m_runExpected;
+    const int done = countSuppleReport(m_callbackCount, total);
+    postReport(total, done, QString::fromStdString(second), QString::fromStdString(first));
+    return done == total && m_runKind == SUPPLEMENT_FIELD_FINANCE;
+}
 
-void CSupplementDataWidget::addHistoryListToSector() {}
+void CSupplementDataWidget::suppleFinanceDataProgress(int a, int b, std::string first,
+                                                      std::string second)
+{
+    bool save = false;
+    {
+        Lock lock(s_mutex);
+        if (!s_aliveWidgets.contains(this))
+            return;
+        save = financeReportLocked(a, b, first, second);
+    }
+    // Not under the registry's lock: the library may take its own.
+    if (save)
+        orvo::saveCapitalData();
+}
+
+void CSupplementDataWidget::turnoverReportLocked(int a, int b, const std::string& text)
+{
+    if (a == -1) {
+        postReport(-1, 0, QString::fromStdString(text), QString());
+        return;
+    }
+    const int total = m_runExpected;
+    postReport(total, countSuppleReport(m_turnoverCount, total), QString::fromStdString(text),
+               QString());
+}
+
+void CSupplementDataWidget::suppleSpecialDataProgress(int a, int b, std::string text)
+{
+    Lock lock(s_mutex);
+    if (s_aliveWidgets.contains(this))
+        turnoverReportLocked(a, b, text);
+}
+
+void CSupplementDataWidget::suppleBondDataProgress(int a, int b, std::string text)
+{
+    Lock lock(s_mutex);
+    if (s_aliveWidgets.contains(this))
+        postReport(a, b, QString::fromStdString(text), QString());
+}
+
+void CSupplementDataWidget::addHistoryListToSector()
+{
+    std::vector<std::shared_ptr<mdservice::CInstrumentDetail>> list;
+    orvo::getAllHistoryContractsList(list);
+}
+
+// --- the user-interface thread
 
 void CSupplementDataWidget::customEvent(QEvent* event)
 {
-    UX::CBaseWidget::customEvent(event);
+    if (event->type() != static_cast<QEvent::Type>(kSuppleProgressEventType)) {
+        UX::CBaseWidget::customEvent(event);
+        return;
+    }
+    if (!dynamic_cast<CIndexCustomEvent*>(event))
+        return;
+    // The event brings the latest report, which may be newer than the one it was posted for.
+    CLatestReport r;
+    {
+        Lock lock(s_mutex);
+        r = m_latestReport;
+        m_latestReport.queued = false;
+        m_latestReport.filled = false;
+    }
+    // Reports of a run that ended, or of an earlier one, count for nothing.
+    if (!r.filled || !m_downloading || m_runId == 0 || r.runId != m_runId)
+        return;
+    const bool stagesLeft =
+        m_runKind == SUPPLEMENT_FIELD_HSGT_CAPITAL && !m_capitalStages.isEmpty();
+    const CSuppleProgressStep step =
+        readSuppleProgress(r.total, r.done, m_progressOffset, stagesLeft);
+    if (step.end == ESuppleProgressEnd::Failure) {
+        failRun(r.message);
+        return;
+    }
+    if (m_progressBar && m_progressBar->maximum() != step.total)
+        m_progressBar->setRange(0, step.total);
+    if (m_statusText) {
+        m_statusText->setText(
+            suppleProgressText(getSuppleMentFieldName(static_cast<ESuppleMentField>(m_runKind)),
+                               step.done, step.total),
+            100000);
+        m_statusText->show();
+    }
+    if (m_progressBar)
+        m_progressBar->setValue(step.done);
+    if (step.end == ESuppleProgressEnd::NextStage) {
+        m_progressOffset = 0;
+        startNextCapitalStage();
+    } else if (step.end == ESuppleProgressEnd::Complete) {
+        completeRun();
+    }
 }
 
-void CSupplementDataWidget::onReceiveMsg(int, std::string) {}
+void CSupplementDataWidget::failRun(const QString& libraryText)
+{
+    m_progressOffset = 0;
+    m_paused = false;
+    endRun();
+    if (m_progressBar) {
+        m_progressBar->reset();
+        m_progressBar->hide();
+    }
+    enable(true);
+    if (m_statusText) {
+        m_statusText->setText(suppleFailureText(libraryText), 100000);
+        m_statusText->show();
+    }
+}
 
-void CSupplementDataWidget::slotUpdateProgress(int, int, QString, QString) {}
+void CSupplementDataWidget::completeRun()
+{
+    m_progressOffset = 0;
+    m_paused = false;
+    endRun();
+    if (m_runKind == SUPPLEMENT_FIELD_HSGT_CAPITAL) {
+        const UX::CCheckBox* details = m_capitalBoxes[1];
+        if (details && details->isVisibleTo(this) && details->isChecked())
+            orvo::updateSgtHgtOwnSharesDetail();
+    }
+    if (m_progressBar) {
+        m_progressBar->reset();
+        m_progressBar->hide();
+    }
+    enable(true);
+    if (m_statusText) {
+        m_statusText->setText(kSuppleCompleteText, 100000);
+        m_statusText->show();
+    }
 
-void CSupplementDataWidget::slotUpdateSuppleBtnAndState() {}
+    CSuppleRangeTextInput range;
+    range.hasRange = m_runHasRange;
+    range.custom = m_startDateEdit && m_endDateEdit && m_radioCustom &&
+                   m_radioCustom->isEnabled() && m_radioCustom->isChecked();
+    if (range.custom) {
+        range.startText = m_startDateEdit->text();
+        range.endText = m_endDateEdit->text();
+    }
+    range.start = m_financeStart;
+    range.end = m_financeEnd;
+    m_rangeText = suppleRangeText(range);
+
+    followUp();
+}
+
+void CSupplementDataWidget::followUp()
+{
+    switch (suppleFollowUp(getSuppleMentFieldName(static_cast<ESuppleMentField>(m_runKind)))) {
+        case ESuppleFollowUp::None:
+            break;
+        case ESuppleFollowUp::MacroTree: {
+            std::vector<std::string> names{std::string()};
+            createMacroTree(names);
+            if (m_macroView)
+                m_macroView->expandAll();
+            break;
+        }
+        case ESuppleFollowUp::CodeListChanged:
+        case ESuppleFollowUp::CodeListChangedAndHistory:
+            orvo::stockCodeListChanged();
+            if (m_mainTree)
+                m_mainTree->reload();
+            utils::CSingletonT<CSmartKeyboardDialog>::instance()->init();
+            if (suppleFollowUp(getSuppleMentFieldName(static_cast<ESuppleMentField>(m_runKind))) ==
+                ESuppleFollowUp::CodeListChangedAndHistory) {
+                try {
+                    std::thread(&CSupplementDataWidget::addHistoryListToSector).detach();
+                } catch (const std::system_error& e) {
+                    MD_LOG_ERROR(boost::format("data centre: no expired-contract thread: %1%") %
+                                 e.what());
+                }
+            }
+            break;
+        case ESuppleFollowUp::NotifyHost:
+            emit sigDeleverEvent(UX::EVENT_SUPPLEMENT_FINISHED, 0, 0, QString(), nullptr);
+            break;
+    }
+}
+
+void CSupplementDataWidget::startNextCapitalStage()
+{
+    int dataCode = 0;
+    qint64 period = 0;
+    if (!takeFirstCapitalStage(m_capitalStages, dataCode, period))
+        return;
+    // The same instruments and range as the stage before; the controls are locked since.
+    m_request.dataCode = dataCode;
+    m_request.period = period;
+    if (m_statusText) {
+        m_statusText->setText(
+            suppleStartingText(getSuppleMentFieldName(SUPPLEMENT_FIELD_HSGT_CAPITAL)), 100000);
+        m_statusText->show();
+    }
+    if (m_progressBar) {
+        m_progressBar->setValue(0);
+        m_progressBar->show();
+    }
+    enable(false);
+    startWorker(SUPPLEMENT_FIELD_HSGT_CAPITAL);
+}
+
+void CSupplementDataWidget::onReceiveMsg(int code, std::string text)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, code, text]() { onReceiveMsg(code, text); }, Qt::QueuedConnection);
+        return;
+    }
+    if (code == RECEIVE_MSG_PROGRESS) {
+        const std::optional<CSuppleProgressMessage> m = parseSuppleProgressMessage(text);
+        if (m)
+            suppleProgress(m->total, m->done, QString::number(m->key), m->item);
+        return;
+    }
+    if (code == RECEIVE_MSG_RESUME) {
+        if (m_resumeAllowed && m_paused)
+            onRunSuppleData();
+        return;
+    }
+    if (!m_downloading && !m_paused) {
+        // No download of this widget to pause: the notice is someone else's.
+        if (code == RECEIVE_MSG_PAUSED) {
+            m_resumeAllowed = false;
+            m_stopRequested = false;
+        }
+        return;
+    }
+    m_paused = true;
+    if (!m_statusText)
+        return;
+    m_statusText->setColorKey(QStringLiteral("clr_global_rise"));
+    if (code == RECEIVE_MSG_DISCONNECTED) {
+        m_statusText->setText(QStringLiteral("当前未与服务器连接,请检查网络状态!"), 100000);
+        Lock lock(s_mutex);
+        m_emitStateSignal = true;
+    } else if (code == RECEIVE_MSG_PAUSED) {
+        m_resumeAllowed = false;
+        if (m_stopRequested) {
+            // The service confirms the user's own stop.
+            m_stopRequested = false;
+            m_paused = false;
+            return;
+        }
+        m_statusText->setText(QStringLiteral("暂停补充"), 100000);
+    }
+    m_statusText->show();
+    if (m_startBtn)
+        m_startBtn->setText(QStringLiteral("继续"));
+    // A lost connection names no position: the download stays paused until the service
+    // reports again.
+    if (code == RECEIVE_MSG_DISCONNECTED)
+        return;
+
+    const CSupplePausePosition pos =
+        findSupplePausePosition(m_request.markets, m_request.codes, text,
+                                [](const std::string& market, const std::string& c) {
+                                    return orvo::getStockCodeInOrvo(market, c);
+                                });
+    const auto idleLook = [this]() {
+        m_paused = false;
+        m_statusText->hide();
+        if (m_startBtn)
+            m_startBtn->setText(QStringLiteral("开始"));
+    };
+    if (!pos.named) {
+        idleLook();
+        enable(true);
+        return;
+    }
+    m_progressOffset += pos.skipped;
+    if (!pos.found)
+        idleLook();
+}
+
+void CSupplementDataWidget::slotUpdateSuppleBtnAndState()
+{
+    {
+        Lock lock(s_mutex);
+        m_emitStateSignal = false;
+    }
+    // Only a download of this widget comes back to the running look.
+    if (!m_downloading)
+        return;
+    m_paused = false;
+    if (m_startBtn)
+        m_startBtn->setText(QStringLiteral("暂停"));
+    if (m_dataTypeCombo)
+        m_dataTypeCombo->setEnabled(false);
+}
+
+void CSupplementDataWidget::slotUpdateProgress(int total, int done, QString, QString)
+{
+    if (!m_downloading || !m_progressBar)
+        return;
+    if (m_progressBar->maximum() < total)
+        m_progressBar->setRange(0, total);
+    m_progressBar->setValue(done);
+    if (total == done) {
+        enable(true);
+        UX::CMessageTip::showTip(m_startBtn, 64, QStringLiteral("数据补充完成"), 3, 300);
+        m_progressBar->reset();
+    }
+}
 
 }  // namespace DM

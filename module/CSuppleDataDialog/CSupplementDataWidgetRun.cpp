@@ -1,62 +1,491 @@
 // Download run: the start button, the request of each kind and the worker thread.
+#include <algorithm>
+#include <atomic>
+#include <boost/thread/lock_guard.hpp>
+
+#include "client/CStockTreeWidget.h"
+#include "client/Singleton.h"
+#include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
+#include "module/CSuppleDataDialog/SuppleDownloadJob.h"
+#include "module/CSuppleDataDialog/SuppleProgressReading.h"
+#include "module/CSuppleDataDialog/SuppleRequestBuild.h"
+#include "module/CSuppleDataDialog/SuppleRunRules.h"
+#include "ux/CCheckBox.h"
+#include "ux/CComboBox.h"
+#include "ux/CMediumNormalButton.h"
+#include "ux/CMessageTip.h"
+#include "ux/CProgressBar.h"
+#include "ux/CRadioButton.h"
+#include "ux/CSimpleTextWidget.h"
 
 namespace DM {
 
-void CSupplementDataWidget::onRunSuppleData() {}
+namespace {
 
-bool CSupplementDataWidget::checkDownloading(ESuppleMentField)
+void tip(QWidget* anchor, const QString& text)
 {
-    return false;
+    UX::CMessageTip::showTip(anchor, 64, text, 3, 300);
 }
 
-void CSupplementDataWidget::dataDownload(ESuppleMentField) {}
-
-void CSupplementDataWidget::downloadData(ESuppleMentField) {}
-
-int CSupplementDataWidget::stopSupleData(ESuppleMentField)
+bool checked(const UX::CCheckBox* box)
 {
-    return 0;
+    return box && box->isChecked();
+}
+
+}  // namespace
+
+void CSupplementDataWidget::onRunSuppleData()
+{
+    m_stopRequested = false;
+    m_resumeAllowed = true;
+    const QString text = m_dataTypeCombo ? m_dataTypeCombo->currentText() : QString();
+    if (m_paused) {
+        // The service goes on with the download it paused; its reports count on from the
+        // progress offset.
+        m_paused = false;
+        if (m_startBtn)
+            m_startBtn->setText(QStringLiteral("暂停"));
+        if (m_dataTypeCombo)
+            m_dataTypeCombo->setEnabled(false);
+        m_downloading = true;
+    } else {
+        const int kind = m_kindByCaption.value(text, -1);
+        const bool accepted = std::find(m_acceptedKinds.begin(), m_acceptedKinds.end(), kind) !=
+                              m_acceptedKinds.end();
+        // A kind that never shows progress keeps its worker to itself: a second press
+        // would only start the same call again.
+        if (accepted && !checkDownloading(static_cast<ESuppleMentField>(kind)) &&
+            !(suppleKindStaysIdle(kind) && workerBusy(kind))) {
+            m_capitalStages =
+                capitalFlowStages(checked(m_capitalBoxes[0]), checked(m_capitalBoxes[1]));
+            dataDownload(static_cast<ESuppleMentField>(kind));
+        }
+    }
+    m_stopRequested = false;
+}
+
+bool CSupplementDataWidget::checkDownloading(ESuppleMentField kind)
+{
+    if (!m_downloading) {
+        if (kind == SUPPLEMENT_FIELD_FINANCE) {
+            boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
+            m_callbackCount = 0;
+        }
+        return false;
+    }
+    // Stop what runs, whatever the kind list shows by now.
+    const int r = stopSupleData(static_cast<ESuppleMentField>(m_runKind));
+    endRun();
+    enable(true);
+    if (m_dataTypeCombo)
+        m_dataTypeCombo->setEnabled(r == 0);
+    if (m_statusText) {
+        m_statusText->setText(QString(), 100000);
+        m_statusText->show();
+    }
+    if (m_progressBar)
+        m_progressBar->reset();
+    return true;
+}
+
+int CSupplementDataWidget::stopSupleData(ESuppleMentField kind)
+{
+    const CSuppleStopRule rule = suppleStopRule(kind);
+    switch (rule.call) {
+        case ESuppleStopCall::FinanceStop:
+            orvo::stopDownFinanceData();
+            break;
+        case ESuppleStopCall::DrStop:
+            orvo::stopDownDrData();
+            break;
+        case ESuppleStopCall::Downloader:
+            if (rv::HistoryDataDownloader* d =
+                    utils::CSingletonT<rv::HistoryDataDownloader>::instance())
+                d->stopDownload();
+            break;
+        case ESuppleStopCall::None:
+            break;
+    }
+    if (!rule.tip.isEmpty())
+        tip(m_cancelBtn, rule.tip);
+    return rule.result;
+}
+
+void CSupplementDataWidget::dataDownload(ESuppleMentField kind)
+{
+    // Every new download counts from nothing, however the last one ended.
+    m_progressOffset = 0;
+    if (m_progressBar) {
+        m_progressBar->reset();
+        m_progressBar->show();
+    }
+    const QString status = suppleStartingText(getSuppleMentFieldName(kind));
+    const auto showStatus = [this, &status]() {
+        if (m_statusText) {
+            m_statusText->setText(status, 100000);
+            m_statusText->show();
+        }
+    };
+    const auto setStatus = [this, &status]() {
+        if (m_statusText)
+            m_statusText->setText(status, 100000);
+    };
+    const auto barZero = [this]() {
+        if (m_progressBar)
+            m_progressBar->setValue(0);
+    };
+    const auto showBar = [this]() {
+        if (m_progressBar)
+            m_progressBar->show();
+    };
+
+    CSuppleRequestInput in;
+    in.kind = kind;
+    in.incremental = incrementalChecked();
+    in.periodMs =
+        periodMsOfCaption(m_periodCombo ? m_periodCombo->currentText() : QString(), m_rangePeriods);
+    const auto fill = [this, &in]() {
+        in.markets = m_request.markets;
+        in.codes = m_request.codes;
+        in.start = m_financeStart;
+        in.end = m_financeEnd;
+        in.financeMarkets = m_financeMarkets;
+        in.financeCodes = m_financeCodes;
+        in.historyContracts = [](const std::string& market, std::vector<std::string>& list) {
+            return orvo::getHistoryContractsList(market, list);
+        };
+        const std::optional<rv::RPCHistoryDataParamD> r = buildSuppleRequest(in);
+        if (r)
+            m_request = *r;
+        return r.has_value();
+    };
+
+    switch (kind) {
+        case SUPPLEMENT_FIELD_TICK:
+        case SUPPLEMENT_FIELD_KLINE:
+        case SUPPLEMENT_FIELD_ADVANCED:
+            if (!buildParam4KLineData() || !fill())
+                return;
+            setStatus();
+            barZero();
+            startWorker(kind);
+            enable(false);
+            break;
+        case SUPPLEMENT_FIELD_FINANCE:
+            if (!buildParam4FinanceData()) {
+                enable(true);
+                return;
+            }
+            showStatus();
+            barZero();
+            enable(false);
+            startWorker(kind);
+            break;
+        case SUPPLEMENT_FIELD_EX_RIGHTS:
+        case SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND:
+        case SUPPLEMENT_FIELD_INDUSTRY_STOCKS:
+        case SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST:
+        case SUPPLEMENT_FIELD_MAIN_CONTRACTS:
+        case SUPPLEMENT_FIELD_ETF_LIST:
+        case SUPPLEMENT_FIELD_PRIVATE_FUND_INFO:
+            startWorker(kind);
+            break;
+        case SUPPLEMENT_FIELD_SECTOR_STOCKS:
+            showStatus();
+            barZero();
+            startWorker(kind);
+            enable(false);
+            break;
+        case SUPPLEMENT_FIELD_MACRO:
+            showStatus();
+            enable(false);
+            startWorker(kind);
+            break;
+        case SUPPLEMENT_FIELD_STRUCTURED_FUND:
+            if (!buildParam4FundData() || !fill())
+                return;
+            showStatus();
+            if (m_progressBar) {
+                m_progressBar->reset();
+                m_progressBar->setValue(0);
+                m_progressBar->show();
+            }
+            startWorker(kind);
+            enable(false);
+            break;
+        case SUPPLEMENT_FIELD_TURNOVER:
+            if (!buildParam4SpecialData() || !fill())
+                return;
+            showStatus();
+            barZero();
+            enable(false);
+            startWorker(kind);
+            break;
+        case SUPPLEMENT_FIELD_LONGHUBANG:
+            if (!buildParam4LonghubangAndLiangRongTrade() || !fill())
+                return;
+            showStatus();
+            showBar();
+            barZero();
+            enable(false);
+            startWorker(kind);
+            break;
+        case SUPPLEMENT_FIELD_BOND_INFO:
+            if (getSelectedMarketData(m_bondTree).empty()) {
+                enable(true);
+                tip(m_startBtn, QStringLiteral("未选择下载品种"));
+                return;
+            }
+            showStatus();
+            enable(false);
+            startWorker(kind);
+            break;
+        case SUPPLEMENT_FIELD_ALL_SECTORS:
+            if (m_listKinds.count(SUPPLEMENT_FIELD_ALL_SECTORS) == 0)
+                return;
+            showStatus();
+            enable(false);
+            startWorker(kind);
+            break;
+        case SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE:
+            if (!buildParam4OutDateKLine() || !fill())
+                return;
+            startWorker(kind);
+            enable(false);
+            break;
+        case SUPPLEMENT_FIELD_FACTOR:
+            if (!buildParam4FactorData()) {
+                enable(true);
+                return;
+            }
+            showStatus();
+            barZero();
+            enable(false);
+            startWorker(kind);
+            break;
+        case SUPPLEMENT_FIELD_HSGT_CAPITAL:
+            if (!buildParam4HSgtCapital() || m_capitalStages.isEmpty())
+                return;
+            takeFirstCapitalStage(m_capitalStages, in.stageDataCode, in.stagePeriod);
+            if (!fill())
+                return;
+            showStatus();
+            showBar();
+            barZero();
+            enable(false);
+            startWorker(kind);
+            break;
+        case SUPPLEMENT_FIELD_LIANGRONG:
+            if (!buildParam4LonghubangAndLiangRongTrade() || !fill())
+                return;
+            setStatus();
+            showBar();
+            barZero();
+            startWorker(kind);
+            enable(false);
+            break;
+        default:
+            // Not a kind the widget downloads.
+            break;
+    }
+}
+
+void CSupplementDataWidget::downloadData(ESuppleMentField kind)
+{
+    runSuppleDownload(makeJob(kind));
+}
+
+bool CSupplementDataWidget::workerBusy(int kind) const
+{
+    const auto it = m_workers.find(kind);
+    return it != m_workers.end() && !it->second.expired();
+}
+
+bool CSupplementDataWidget::incrementalChecked() const
+{
+    return m_radioIncremental && m_radioIncremental->isChecked();
+}
+
+void CSupplementDataWidget::beginRun(int kind, int expected, bool hasRange)
+{
+    static std::atomic<quint64> s_nextRun{1};
+    boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
+    m_runId = s_nextRun.fetch_add(1, std::memory_order_relaxed);
+    m_runKind = kind;
+    m_runExpected = expected;
+    m_runHasRange = hasRange;
+    m_callbackCount = 0;
+    m_turnoverCount = 0;
+}
+
+void CSupplementDataWidget::endRun()
+{
+    boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
+    m_runId = 0;
+}
+
+CSuppleDownloadJob CSupplementDataWidget::makeJob(ESuppleMentField kind)
+{
+    CSuppleDownloadJob job;
+    job.kind = kind;
+    switch (suppleWorkerCall(kind)) {
+        case ESuppleCall::History:
+            job.request = m_request;
+            job.callback = historyCallback();
+            break;
+        case ESuppleCall::Turnover:
+            job.request = m_request;
+            job.callback = turnoverCallback();
+            break;
+        case ESuppleCall::Finance: {
+            auto param = std::make_shared<mdservice::RPCFinanceDataParam>();
+            param->markets = m_financeMarkets;
+            param->codes = m_financeCodes;
+            param->startTime = m_financeStart;
+            param->endTime = m_financeEnd;
+            param->tableIds = m_tableIds;
+            job.finance = param;
+            job.financeCallback = financeCallback(param);
+            break;
+        }
+        case ESuppleCall::Macro:
+            job.macroNames = m_macroNames;
+            job.callback = historyCallback();
+            break;
+        case ESuppleCall::AllSectorData:
+            job.allSectorsOffered = m_listKinds.count(SUPPLEMENT_FIELD_ALL_SECTORS) != 0;
+            job.callback = historyCallback();
+            break;
+        default:
+            break;
+    }
+    return job;
+}
+
+void CSupplementDataWidget::startWorker(ESuppleMentField kind)
+{
+    const bool idle = suppleKindStaysIdle(kind);
+    if (!idle) {
+        const bool flat = kind == SUPPLEMENT_FIELD_FINANCE || kind == SUPPLEMENT_FIELD_TURNOVER;
+        static const int ranged[] = {SUPPLEMENT_FIELD_TICK,
+                                     SUPPLEMENT_FIELD_FINANCE,
+                                     SUPPLEMENT_FIELD_STRUCTURED_FUND,
+                                     SUPPLEMENT_FIELD_KLINE,
+                                     SUPPLEMENT_FIELD_ADVANCED,
+                                     SUPPLEMENT_FIELD_LONGHUBANG,
+                                     SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE,
+                                     SUPPLEMENT_FIELD_HSGT_CAPITAL,
+                                     SUPPLEMENT_FIELD_LIANGRONG};
+        const bool hasRange =
+            std::find(std::begin(ranged), std::end(ranged), kind) != std::end(ranged);
+        beginRun(kind, flat ? static_cast<int>(m_financeCodes.size()) : 0, hasRange);
+    }
+    CSuppleDownloadJob job = makeJob(kind);
+    if (idle) {
+        auto token = std::make_shared<int>(0);
+        m_workers[kind] = token;
+        job.busy = token;
+        // The main-contract list reports later: it is busy until its last report.
+        if (suppleWorkerCall(kind) == ESuppleCall::ChangeBondData)
+            job.callback = sectorCallback(token);
+    } else if (suppleWorkerCall(kind) == ESuppleCall::SectorStock) {
+        job.callback = sectorCallback(nullptr);
+    }
+    rv::HistoryDataCallback failed = job.callback;
+    rv::FinanceDataCallback financeFailed = job.financeCallback;
+    if (!startSuppleDownload(std::move(job))) {
+        // Reported like the library's own failure, so the widget ends the run the usual way.
+        if (failed)
+            failed(-1, 0, std::string());
+        else if (financeFailed)
+            financeFailed(-1, 0, std::string(), std::string());
+    }
 }
 
 bool CSupplementDataWidget::buildParam4KLineData()
 {
-    return false;
-}
-
-bool CSupplementDataWidget::buildParam4FinanceData()
-{
-    return false;
-}
-
-bool CSupplementDataWidget::buildParam4FundData()
-{
-    return false;
-}
-
-bool CSupplementDataWidget::buildParam4HSgtCapital()
-{
-    return false;
+    m_request.markets.clear();
+    m_request.codes.clear();
+    return setRangeStockMarket1(m_mainTree, m_request.markets, m_request.codes) &&
+           setRangeDatetime(m_financeStart, m_financeEnd);
 }
 
 bool CSupplementDataWidget::buildParam4LonghubangAndLiangRongTrade()
 {
-    return false;
+    m_request.markets.clear();
+    m_request.codes.clear();
+    return setRangeStockMarket1(m_secondTree, m_request.markets, m_request.codes) &&
+           setRangeDatetime(m_financeStart, m_financeEnd);
 }
 
 bool CSupplementDataWidget::buildParam4OutDateKLine()
 {
-    return false;
+    m_request.markets.clear();
+    m_request.codes.clear();
+    return setRangeStockMarket1(m_contractTree, m_request.markets, m_request.codes) &&
+           setRangeDatetime(m_financeStart, m_financeEnd);
+}
+
+bool CSupplementDataWidget::buildParam4HSgtCapital()
+{
+    m_request.markets.clear();
+    m_request.codes.clear();
+    if (!setRangeStockMarket1(m_secondTree, m_request.markets, m_request.codes) ||
+        !setRangeDatetime(m_financeStart, m_financeEnd))
+        return false;
+    if (m_capitalStages.isEmpty()) {
+        tip(m_startBtn, QStringLiteral("请选择下载数据类型"));
+        return false;
+    }
+    return true;
+}
+
+bool CSupplementDataWidget::buildParam4FundData()
+{
+    m_request.markets.clear();
+    m_request.codes.clear();
+    return getStockCode4Fund(m_request.markets, m_request.codes) &&
+           setRangeDatetime(m_financeStart, m_financeEnd);
 }
 
 bool CSupplementDataWidget::buildParam4SpecialData()
 {
-    return false;
+    m_financeMarkets.clear();
+    m_financeCodes.clear();
+    return setRangeStockMarket2(m_secondTree, m_financeMarkets, m_financeCodes);
+}
+
+bool CSupplementDataWidget::buildParam4FinanceData()
+{
+    m_financeMarkets.clear();
+    m_financeCodes.clear();
+    m_tableIds.clear();
+    if (!setRangeStockMarket2(m_secondTree, m_financeMarkets, m_financeCodes))
+        return false;
+    std::array<bool, 6> boxes{};
+    for (size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = checked(m_financeBoxes[i]);
+    m_tableIds = financeTableIds(incrementalChecked(), boxes);
+    return setRangeDatetime(m_financeStart, m_financeEnd);
 }
 
 bool CSupplementDataWidget::buildParam4FactorData()
 {
-    return false;
+    m_financeMarkets.clear();
+    m_financeCodes.clear();
+    m_tableIds.clear();
+    if (!setRangeStockMarket2(m_secondTree, m_financeMarkets, m_financeCodes))
+        return false;
+    std::array<bool, 16> boxes{};
+    for (size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = checked(m_factorBoxes[i]);
+    m_tableIds = factorIds(boxes);
+    if (m_tableIds.empty()) {
+        tip(m_startBtn, QStringLiteral("多因子数据下载参数为空"));
+        return false;
+    }
+    return true;
 }
 
 // Kept for the host; the widget needs neither check.

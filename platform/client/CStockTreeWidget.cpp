@@ -1,6 +1,7 @@
 #include "client/CStockTreeWidget.h"
 
 #include <QAction>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -69,18 +70,137 @@ QStringList storeMarkets()
 
 }  // namespace
 
+using InstrumentsPtr = std::shared_ptr<const mdservice::InstrumentSet>;
+
+// What a (re)build shows, taken when the build is asked for: the market
+// keys, the expired-contract node, and each instrument market's instruments
+// as the store held them then.
+struct TreeRequest
+{
+    QStringList keys;
+    bool expiredNode = false;
+    QHash<QString, InstrumentsPtr> instruments;
+};
+
+// The picker's tree model. A market node whose instruments are not built yet
+// is pending: it reports children, and a view that expands it has them built
+// (Qt's fetch-more protocol). Until then the node keeps its instruments and
+// the check state they would have taken.
+class CPickerTreeModel final : public QStandardItemModel
+{
+public:
+    explicit CPickerTreeModel(QObject* parent) : QStandardItemModel(0, 2, parent) {}
+
+    bool hasChildren(const QModelIndex& parent) const override
+    {
+        return pendingNode(parent) || QStandardItemModel::hasChildren(parent);
+    }
+    bool canFetchMore(const QModelIndex& parent) const override
+    {
+        return pendingNode(parent) || QStandardItemModel::canFetchMore(parent);
+    }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (CSuppleDialogTreeItem* node = pendingNode(parent))
+            fill(node);
+        else
+            QStandardItemModel::fetchMore(parent);
+    }
+
+    TreeRequest request;
+
+    void addPending(QStandardItem* node, InstrumentsPtr instruments)
+    {
+        m_pending.insert(node, {Qt::Unchecked, std::move(instruments)});
+    }
+    void clearPending() { m_pending.clear(); }
+    // A check state pushed onto a pending node's instruments: they take it
+    // when built. A partly checked node pushes nothing.
+    void noteCheckState(QStandardItem* node)
+    {
+        const auto it = m_pending.find(node);
+        if (it != m_pending.end() && node->checkState() != Qt::PartiallyChecked)
+            it.value().state = node->checkState();
+    }
+    void fillAll()
+    {
+        while (!m_pending.isEmpty())
+            fill(m_pending.begin().key());
+    }
+
+private:
+    struct Pending
+    {
+        Qt::CheckState state;
+        InstrumentsPtr instruments;
+    };
+
+    CSuppleDialogTreeItem* pendingNode(const QModelIndex& index) const
+    {
+        if (m_pending.isEmpty() || !index.isValid() || index.column() != 0)
+            return nullptr;
+        QStandardItem* item = itemFromIndex(index);
+        return m_pending.contains(item) ? asSuppleItem(item) : nullptr;
+    }
+
+    void fill(QStandardItem* item)
+    {
+        const Pending pending = m_pending.take(item);
+        CSuppleDialogTreeItem* node = asSuppleItem(item);
+        if (!node || !pending.instruments)
+            return;
+        for (const auto& inst : *pending.instruments) {
+            if (!inst)
+                continue;
+            CSuppleDialogTreeItem* child = newCheckItem(toQs(inst->code()), kNodeInstrument);
+            if (pending.state != Qt::Unchecked)
+                child->setCheckState(pending.state);
+            child->setData(toQs(inst->key()), kKeyRole);
+            node->appendRow({child, newInfoItem(toQs(inst->name()))});
+            node->appendChild(child);
+        }
+    }
+
+    QHash<QStandardItem*, Pending> m_pending;
+};
+
+namespace {
+
+CPickerTreeModel* pickerModel(QStandardItemModel* model)
+{
+    return static_cast<CPickerTreeModel*>(model);
+}
+
+}  // namespace
+
 CStockTreeWidget::CStockTreeWidget(QWidget* parent, bool flag)
     : UX::CBaseWidget(QStringLiteral("stock_tree_widget"), flag, parent)
 {
-    createUi();
-    buildTree();
+    // The models hold the picker's state from the start; the views come with
+    // the controls.
+    m_treeModel = new CPickerTreeModel(this);
+    m_treeModel->setItemPrototype(new CSuppleDialogTreeItem);
+    connect(m_treeModel, &QStandardItemModel::itemChanged, this,
+            &CStockTreeWidget::slotTreeItemChanged);
+    m_addedModel = new QStandardItemModel(0, 1, this);
+    connect(m_addedModel, &QStandardItemModel::itemChanged, this,
+            &CStockTreeWidget::slotAddedItemChanged);
+    takeTreeRequest();
 }
 
 CStockTreeWidget::~CStockTreeWidget()
 {
-    // The models go with their views; nothing here may react to their items
+    // The models go with the picker; nothing here may react to their items
     // going away.
     ++m_updating;
+}
+
+void CStockTreeWidget::ensureUi() const
+{
+    // Building the controls is the bulk of a picker's cost, and a dialog
+    // holds pickers it never shows.
+    if (!m_searchEdit)
+        const_cast<CStockTreeWidget*>(this)->createUi();
 }
 
 void CStockTreeWidget::createUi()
@@ -99,12 +219,9 @@ void CStockTreeWidget::createUi()
     m_treeView->setUniformRowHeights(true);
     m_treeView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_treeModel = new QStandardItemModel(0, 2, m_treeView);
-    m_treeModel->setItemPrototype(new CSuppleDialogTreeItem);
     m_treeView->setModel(m_treeModel);
     m_treeView->setColumnWidth(0, 120);
-    connect(m_treeModel, &QStandardItemModel::itemChanged, this,
-            &CStockTreeWidget::slotTreeItemChanged);
+    applySpans();
     connect(m_treeView, &QTreeView::doubleClicked, this,
             [this](const QModelIndex& index) { addNodeToList(index, true); });
     m_treeView->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -121,10 +238,7 @@ void CStockTreeWidget::createUi()
     m_addedView->setUniformRowHeights(true);
     m_addedView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_addedView->setMaximumHeight(96);
-    m_addedModel = new QStandardItemModel(0, 1, m_addedView);
     m_addedView->setModel(m_addedModel);
-    connect(m_addedModel, &QStandardItemModel::itemChanged, this,
-            &CStockTreeWidget::slotAddedItemChanged);
     m_addedView->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_removeAction = new QAction(QStringLiteral("从列表移除"), m_addedView);
     connect(m_removeAction, &QAction::triggered, this,
@@ -132,11 +246,73 @@ void CStockTreeWidget::createUi()
     m_addedView->addAction(m_removeAction);
     layout->addWidget(m_addedView);
     updateAddedVisibility();
+    restoreTabOrder();
+}
+
+void CStockTreeWidget::restoreTabOrder()
+{
+    // New widgets join the end of their window's focus chain; built with the
+    // picker they would follow the last focusable widget before it.
+    QWidget* before = nullptr;
+    for (QWidget* w = previousInFocusChain(); w && w != this; w = w->previousInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus && !isAncestorOf(w)) {
+            before = w;
+            break;
+        }
+    }
+    if (!before || before->window() != window())
+        return;
+    QWidget::setTabOrder(before, m_searchEdit);
+    QWidget::setTabOrder(m_searchEdit, m_treeView);
+    QWidget::setTabOrder(m_treeView, m_addedView);
+}
+
+void CStockTreeWidget::setVisible(bool visible)
+{
+    if (visible)
+        ensureUi();
+    UX::CBaseWidget::setVisible(visible);
+}
+
+QSize CStockTreeWidget::sizeHint() const
+{
+    ensureUi();
+    return UX::CBaseWidget::sizeHint();
+}
+
+QSize CStockTreeWidget::minimumSizeHint() const
+{
+    ensureUi();
+    return UX::CBaseWidget::minimumSizeHint();
+}
+
+bool CStockTreeWidget::hasHeightForWidth() const
+{
+    ensureUi();
+    return UX::CBaseWidget::hasHeightForWidth();
+}
+
+int CStockTreeWidget::heightForWidth(int width) const
+{
+    ensureUi();
+    return UX::CBaseWidget::heightForWidth(width);
+}
+
+QLineEdit* CStockTreeWidget::codeEdit() const
+{
+    ensureUi();
+    return m_searchEdit;
+}
+
+QTreeView* CStockTreeWidget::addedView() const
+{
+    ensureUi();
+    return m_addedView;
 }
 
 void CStockTreeWidget::reload()
 {
-    buildTree();
+    requestTree();
 }
 
 void CStockTreeWidget::setFilterID(int filterId)
@@ -148,6 +324,8 @@ void CStockTreeWidget::clear()
 {
     ++m_updating;
     clearTree();
+    m_treeStale = false;
+    pickerModel(m_treeModel)->request = TreeRequest();
     m_customMarkets.clear();
     --m_updating;
     clearAddItem();
@@ -157,70 +335,149 @@ void CStockTreeWidget::setCustomMarkets(const QStringList& markets)
 {
     m_customMarkets = markets;
     if (m_filterId == STOCK_LIST_FILTER_CUSTOM)
+        requestTree();
+}
+
+void CStockTreeWidget::takeTreeRequest()
+{
+    TreeRequest request;
+    request.keys = pickerMarkets(m_filterId, m_customMarkets, storeMarkets());
+    request.expiredNode = m_filterId != STOCK_LIST_FILTER_CUSTOM &&
+                          m_filterId != STOCK_LIST_FILTER_STOCK &&
+                          m_filterId != STOCK_LIST_FILTER_STOCK_HK;
+    for (const QString& key : qAsConst(request.keys)) {
+        if (!pickerHasCategories(key))
+            request.instruments.insert(
+                key, DataCenter::getInstrumentsShared(pickerStoreMarket(key).toStdString()));
+    }
+    pickerModel(m_treeModel)->request = std::move(request);
+    m_treeStale = true;
+}
+
+void CStockTreeWidget::requestTree()
+{
+    takeTreeRequest();
+    if (isVisible())
+        ensureTreeNodes();
+    emit sigCreateTreeFinsh();
+}
+
+void CStockTreeWidget::ensureTreeNodes()
+{
+    if (m_treeStale)
         buildTree();
+}
+
+void CStockTreeWidget::ensureTree() const
+{
+    // A cache fill: what the picker shows and answers does not depend on
+    // when it happens.
+    auto* self = const_cast<CStockTreeWidget*>(this);
+    self->ensureTreeNodes();
+    ++self->m_updating;
+    pickerModel(m_treeModel)->fillAll();
+    --self->m_updating;
+}
+
+void CStockTreeWidget::showEvent(QShowEvent* event)
+{
+    ensureTreeNodes();
+    UX::CBaseWidget::showEvent(event);
+}
+
+const QMap<QString, QStandardItem*>& CStockTreeWidget::keyItemMap() const
+{
+    ensureTree();
+    return m_keyItemMap;
+}
+
+CSuppleDialogTreeItem* CStockTreeWidget::expiredContractsItem() const
+{
+    ensureTree();
+    return m_expiredItem;
+}
+
+QTreeView* CStockTreeWidget::treeView() const
+{
+    ensureUi();
+    ensureTree();
+    return m_treeView;
+}
+
+QStandardItemModel* CStockTreeWidget::treeModel() const
+{
+    ensureTree();
+    return m_treeModel;
 }
 
 void CStockTreeWidget::clearTree()
 {
     m_keyItemMap.clear();
     m_expiredItem = nullptr;
+    pickerModel(m_treeModel)->clearPending();
     m_treeModel->removeRows(0, m_treeModel->rowCount());
 }
 
 void CStockTreeWidget::buildTree()
 {
+    m_treeStale = false;
     ++m_updating;
     clearTree();
-    const QStringList keys = pickerMarkets(m_filterId, m_customMarkets, storeMarkets());
-    for (const QString& key : keys)
-        addMarketNode(key);
-    if (m_filterId != STOCK_LIST_FILTER_CUSTOM && m_filterId != STOCK_LIST_FILTER_STOCK &&
-        m_filterId != STOCK_LIST_FILTER_STOCK_HK) {
+    const TreeRequest request = std::move(pickerModel(m_treeModel)->request);
+    pickerModel(m_treeModel)->request = TreeRequest();
+    for (const QString& key : request.keys)
+        addMarketNode(key, request.instruments.value(key));
+    if (request.expiredNode) {
         m_expiredItem = newCheckItem(kExpiredContracts, kNodeExpired);
-        m_treeModel->appendRow({m_expiredItem, newInfoItem(QStringLiteral("过期或退市合约"))});
         m_expiredItem->setToolTip(QStringLiteral("过期或退市合约"));
-        m_treeView->setFirstColumnSpanned(m_expiredItem->row(), QModelIndex(), true);
+        m_treeModel->appendRow({m_expiredItem, newInfoItem(QStringLiteral("过期或退市合约"))});
     }
+    applySpans();
     --m_updating;
-    emit sigCreateTreeFinsh();
 }
 
-void CStockTreeWidget::addMarketNode(const QString& key)
+void CStockTreeWidget::applySpans()
+{
+    if (!m_treeView)
+        return;
+    // After the rows: a span lays out the view's rows again when rows came
+    // in since the previous span.
+    for (auto it = m_keyItemMap.cbegin(); it != m_keyItemMap.cend(); ++it) {
+        QStandardItem* node = it.value();
+        m_treeView->setFirstColumnSpanned(node->row(), QModelIndex(), true);
+        if (!pickerHasCategories(it.key()))
+            continue;
+        for (int r = 0; r < node->rowCount(); ++r)
+            m_treeView->setFirstColumnSpanned(r, node->index(), true);
+    }
+    if (m_expiredItem)
+        m_treeView->setFirstColumnSpanned(m_expiredItem->row(), QModelIndex(), true);
+}
+
+void CStockTreeWidget::addMarketNode(const QString& key,
+                                     std::shared_ptr<const mdservice::InstrumentSet> instruments)
 {
     CSuppleDialogTreeItem* node = newCheckItem(pickerMarketName(key), kNodeMarket);
     node->setData(key, kKeyRole);
-    m_treeModel->appendRow({node, newInfoItem(key)});
     // Captions and categories are wider than a code: their rows span the name
     // column, and the market key shows as a tip.
     node->setToolTip(key);
-    m_treeView->setFirstColumnSpanned(node->row(), QModelIndex(), true);
     if (pickerHasCategories(key)) {
         for (const QString& category : pickerCategories()) {
             CSuppleDialogTreeItem* child = newCheckItem(category, kNodeCategory);
             node->appendRow({child, newInfoItem(QString())});
             node->appendChild(child);
-            m_treeView->setFirstColumnSpanned(child->row(), node->index(), true);
         }
-    } else {
-        const std::string market = pickerStoreMarket(key).toStdString();
-        QList<QList<QStandardItem*>> rows;
-        for (const auto& inst : DataCenter::getInstruments(market)) {
-            if (!inst)
-                continue;
-            CSuppleDialogTreeItem* child = newCheckItem(toQs(inst->code()), kNodeInstrument);
-            child->setData(toQs(inst->key()), kKeyRole);
-            node->appendChild(child);
-            rows.append({child, newInfoItem(toQs(inst->name()))});
-        }
-        // One insertion per market keeps a large market cheap to build.
-        for (const auto& row : rows)
-            node->appendRow(row);
     }
+    m_treeModel->appendRow({node, newInfoItem(key)});
+    if (!pickerHasCategories(key))
+        pickerModel(m_treeModel)->addPending(node, std::move(instruments));
     m_keyItemMap.insert(key, node);
 }
 
 CSuppleDialogTreeItem* CStockTreeWidget::marketItem(const QString& key) const
 {
+    ensureTree();
     return asSuppleItem(m_keyItemMap.value(key));
 }
 
@@ -298,6 +555,7 @@ void CStockTreeWidget::clearAddItem()
 
 void CStockTreeWidget::setAllChecked(Qt::CheckState state, bool includeExpired)
 {
+    ensureTree();
     ++m_updating;
     for (QStandardItem* node : qAsConst(m_keyItemMap)) {
         if (CSuppleDialogTreeItem* item = asSuppleItem(node))
@@ -322,12 +580,15 @@ void CStockTreeWidget::unCheckAll()
 
 void CStockTreeWidget::clearSelection()
 {
+    if (!m_treeView)
+        return;
     m_treeView->clearSelection();
     m_addedView->clearSelection();
 }
 
 void CStockTreeWidget::setEnable(bool on)
 {
+    ensureUi();
     m_searchEdit->setEnabled(on);
     m_treeView->setEnabled(on);
     m_addedView->setEnabled(on);
@@ -335,6 +596,7 @@ void CStockTreeWidget::setEnable(bool on)
 
 bool CStockTreeWidget::reqHistoryFutContracts() const
 {
+    ensureTree();
     return m_expiredItem && m_expiredItem->checkState() != Qt::Unchecked;
 }
 
@@ -345,6 +607,7 @@ void CStockTreeWidget::slotTreeItemChanged(QStandardItem* item)
     CSuppleDialogTreeItem* changed = asSuppleItem(item);
     if (!changed)
         return;
+    pickerModel(m_treeModel)->noteCheckState(changed);
     ++m_updating;
     propagateCheckState(changed);
     --m_updating;
@@ -359,6 +622,7 @@ void CStockTreeWidget::slotAddedItemChanged(QStandardItem*)
 
 void CStockTreeWidget::slotAddCurrentToList()
 {
+    ensureTree();
     addNodeToList(m_treeView->currentIndex(), false);
 }
 
@@ -436,6 +700,8 @@ void CStockTreeWidget::slotRemoveCurrentFromList()
 
 void CStockTreeWidget::updateAddedVisibility()
 {
+    if (!m_addedView)
+        return;
     const bool any = m_addedModel->rowCount() > 0;
     m_addedLabel->setVisible(any);
     m_addedView->setVisible(any);

@@ -6,21 +6,19 @@
 #include <QVector>
 #include <memory>
 
+#include "client/InstrumentDetail.h"
 #include "ux/CBaseWidget.h"
 
 class QAction;
 class QLineEdit;
 class QModelIndex;
+class QShowEvent;
 class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
 
 namespace UX {
 class CSimpleTextWidget;
-}
-
-namespace mdservice {
-class CInstrumentDetail;
 }
 
 namespace DM {
@@ -55,12 +53,17 @@ public:
     static const QString kMarketTag;         // "(市场)"
     static const QString kSectorTag;         // "(板块)"
 
-    // The flag is the framework's; the picker builds its tree either way.
+    // The flag is the framework's. The controls and the tree are built when
+    // first needed: on show, or by the first call below that reads them. A
+    // market's instruments are built when its node is first expanded or the
+    // tree is read through a call below, so every call sees the whole tree.
     explicit CStockTreeWidget(QWidget* parent = nullptr, bool flag = false);
     ~CStockTreeWidget() override;
 
     // Rebuilds the market tree for the current filter (checks are lost, the
-    // added list stays) and then emits sigCreateTreeFinsh().
+    // added list stays) and then emits sigCreateTreeFinsh(). While the picker
+    // is hidden the rebuild waits for the next read of the tree, so that
+    // repeated rebuilds cost one.
     void reload();
     void setFilterID(int filterId);
     int filterID() const { return m_filterId; }
@@ -94,16 +97,22 @@ public:
     bool reqHistoryFutContracts() const;
 
     // Market key -> the market's node (a CSuppleDialogTreeItem), key order.
-    const QMap<QString, QStandardItem*>& keyItemMap() const { return m_keyItemMap; }
+    const QMap<QString, QStandardItem*>& keyItemMap() const;
     // The market node of key, or null.
     CSuppleDialogTreeItem* marketItem(const QString& key) const;
-    CSuppleDialogTreeItem* expiredContractsItem() const { return m_expiredItem; }
+    CSuppleDialogTreeItem* expiredContractsItem() const;
 
-    QLineEdit* codeEdit() const { return m_searchEdit; }
-    QTreeView* treeView() const { return m_treeView; }
-    QTreeView* addedView() const { return m_addedView; }
-    QStandardItemModel* treeModel() const { return m_treeModel; }
+    QLineEdit* codeEdit() const;
+    QTreeView* treeView() const;
+    QTreeView* addedView() const;
+    QStandardItemModel* treeModel() const;
     QStandardItemModel* addedModel() const { return m_addedModel; }
+
+    void setVisible(bool visible) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 signals:
     void sigCreateTreeFinsh();
@@ -117,12 +126,36 @@ private slots:
     void slotRemoveCurrentFromList();
     void slotAddTypedCode();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Q_DISABLE_COPY(CStockTreeWidget)
+    // Builds the controls once; they are created on first show or use.
+    void ensureUi() const;
     void createUi();
+    // Puts the controls where they stand in the tab order when built with the
+    // picker.
+    void restoreTabOrder();
+    // Marks the tree out of date, builds it at once when it is on screen and
+    // reports the (re)built tree.
+    void requestTree();
+    // Takes what the next build shows (filter, markets, instruments) and
+    // marks the tree out of date.
+    void takeTreeRequest();
+    // Builds the tree if it is out of date, with every market's instruments;
+    // every read of the tree goes through here.
+    void ensureTree() const;
+    // Builds the market nodes if the tree is out of date; the instruments
+    // wait for their node to be expanded.
+    void ensureTreeNodes();
     void buildTree();
     void clearTree();
-    void addMarketNode(const QString& key);
+    // instruments: those the node lists (none for a market with categories).
+    void addMarketNode(const QString& key,
+                       std::shared_ptr<const mdservice::InstrumentSet> instruments);
+    // Spans the name column for the market, category and expired nodes.
+    void applySpans();
     // Double click (instruments only) and the context action: an instrument
     // joins the added list, a market or a sector becomes a data entry.
     void addNodeToList(const QModelIndex& index, bool instrumentsOnly);
@@ -142,6 +175,8 @@ private:
     QStringList m_customMarkets;
     QMap<QString, QStandardItem*> m_keyItemMap;
     CSuppleDialogTreeItem* m_expiredItem = nullptr;
+    // The model does not yet hold the tree for the current filter.
+    bool m_treeStale = true;
 
     struct AddedInstrument
     {

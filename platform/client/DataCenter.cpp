@@ -71,6 +71,17 @@ InstrumentSet DataCenter::getInstruments(const std::string& market)
     return it == u->byMarket.end() ? InstrumentSet() : it->second;
 }
 
+std::shared_ptr<const InstrumentSet> DataCenter::getInstrumentsShared(const std::string& market)
+{
+    static const auto* const kEmpty = new InstrumentSet;
+    const auto u = current();
+    const auto it = u->byMarket.find(market);
+    if (it == u->byMarket.end())
+        return std::shared_ptr<const InstrumentSet>(u, kEmpty);
+    // Shares ownership of the whole universe, so the set lives as long as the holder.
+    return std::shared_ptr<const InstrumentSet>(u, &it->second);
+}
+
 CInstrumentDetailPtr DataCenter::getInstrument(const std::string& keyOrCode)
 {
     const auto u = current();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
 
     // Every instrument of a market, ordered by (market, code); empty for an unknown market.
     static mdservice::InstrumentSet getInstruments(const std::string& market);
+    // The same instruments without a copy: the store's own set, kept as it is
+    // for the holder when the store is replaced later (test seams). Never null.
+    static std::shared_ptr<const mdservice::InstrumentSet> getInstrumentsShared(
+        const std::string& market);
     // One instrument by key (market + code, utils::kxStockKey) or by bare code; null when
     // unknown. A bare code held by several markets gives the first market's instrument
     // in market order (SH before SZ).

@@ -25,12 +25,31 @@ public:
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }
 
+    // The themed style sheet is set just before the box is first polished
+    // in view, shown or sized: a box kept hidden costs no sheet (dialogs hold
+    // many hidden boxes, and each sheet is parsed when its box is polished).
     void themeChanged() override;
+
+    void setVisible(bool visible) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     Q_DISABLE_COPY(CCheckBox)
+    bool isKeptHidden() const;
+    // Watches the parent's polish, which comes before the box's own: a sheet
+    // set then costs no second polish.
+    void watchParent(bool on);
+    void ensureThemed() const;
+    void applyTheme();
+
     int m_id;
     QMetaObject::Connection m_clicked;
+    bool m_themePending = true;
 };
 
 }  // namespace UX

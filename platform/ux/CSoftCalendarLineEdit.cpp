@@ -37,15 +37,6 @@ CSoftCalendarLineEdit::CSoftCalendarLineEdit(int id, QWidget* parent) : CLineEdi
 {
     m_calendarAction = addAction(calendarIcon(), QLineEdit::TrailingPosition);
     connect(m_calendarAction, &QAction::triggered, this, [this] { showCalendar(); });
-
-    m_popup = new QWidget(this, Qt::Popup);
-    auto* layout = new QVBoxLayout(m_popup);
-    layout->setContentsMargins(1, 1, 1, 1);
-    m_calendar = new QCalendarWidget(m_popup);
-    m_calendar->setGridVisible(true);
-    layout->addWidget(m_calendar);
-    connect(m_calendar, &QCalendarWidget::clicked, this, [this](const QDate& d) { pickDate(d); });
-    connect(m_calendar, &QCalendarWidget::activated, this, [this](const QDate& d) { pickDate(d); });
     themeChanged();
 }
 
@@ -53,6 +44,31 @@ CSoftCalendarLineEdit::~CSoftCalendarLineEdit()
 {
     if (m_calendar)
         m_calendar->disconnect(this);
+}
+
+void CSoftCalendarLineEdit::ensureCalendar()
+{
+    // A calendar costs milliseconds to build and most edits are never opened.
+    if (m_calendar)
+        return;
+    delete m_popup;
+    m_popup = new QWidget(this, Qt::Popup);
+    auto* layout = new QVBoxLayout(m_popup);
+    layout->setContentsMargins(1, 1, 1, 1);
+    m_calendar = new QCalendarWidget(m_popup);
+    m_calendar->setGridVisible(true);
+    if (m_maximumDate.isValid())
+        m_calendar->setMaximumDate(m_maximumDate);
+    m_calendar->setStyleSheet(CStyleSheetCenter::getStyle(STYLE_CALENDAR));
+    layout->addWidget(m_calendar);
+    connect(m_calendar, &QCalendarWidget::clicked, this, [this](const QDate& d) { pickDate(d); });
+    connect(m_calendar, &QCalendarWidget::activated, this, [this](const QDate& d) { pickDate(d); });
+}
+
+QCalendarWidget* CSoftCalendarLineEdit::calendar() const
+{
+    const_cast<CSoftCalendarLineEdit*>(this)->ensureCalendar();
+    return m_calendar;
 }
 
 QDate CSoftCalendarLineEdit::date() const
@@ -85,7 +101,7 @@ void CSoftCalendarLineEdit::setDateTime(const QDateTime& dateTime)
 void CSoftCalendarLineEdit::setMaximumDate(const QDate& date, bool clampCurrent)
 {
     m_maximumDate = date;
-    if (date.isValid())
+    if (date.isValid() && m_calendar)
         m_calendar->setMaximumDate(date);
     if (clampCurrent && date.isValid()) {
         const QDate shown = this->date();
@@ -96,8 +112,9 @@ void CSoftCalendarLineEdit::setMaximumDate(const QDate& date, bool clampCurrent)
 
 void CSoftCalendarLineEdit::showCalendar()
 {
-    if (!isEnabled() || isReadOnly() || !m_popup)
+    if (!isEnabled() || isReadOnly())
         return;
+    ensureCalendar();
     const QDate shown = date();
     if (shown.isValid())
         m_calendar->setSelectedDate(shown);

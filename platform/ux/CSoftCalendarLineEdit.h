@@ -39,17 +39,19 @@ public:
 
     // Opens the calendar under the edit (what the calendar button does).
     void showCalendar();
-    QCalendarWidget* calendar() const { return m_calendar; }
+    // The popup's calendar; the popup is built when first opened or asked for.
+    QCalendarWidget* calendar() const;
 
     void themeChanged() override;
 
 private:
     Q_DISABLE_COPY(CSoftCalendarLineEdit)
     void pickDate(const QDate& date);
+    void ensureCalendar();
 
     QAction* m_calendarAction = nullptr;
     QPointer<QWidget> m_popup;
-    QCalendarWidget* m_calendar = nullptr;
+    QPointer<QCalendarWidget> m_calendar;
     QDate m_maximumDate;
     QTime m_time = QTime(0, 0);
 };

@@ -21,11 +21,15 @@ bool CStandScrollBar::attachWidget(QWidget* container, QWidget* view, bool verti
     auto* area = qobject_cast<QAbstractScrollArea*>(view);
     if (!area)
         return false;
-    // The scroll area takes ownership of bars it is given.
+    // The scroll area takes ownership of bars it is given. A bar is built
+    // where the area keeps its bars: built as a window and moved there, it
+    // would be styled twice.
     if (vertical && !qobject_cast<CStandScrollBar*>(area->verticalScrollBar()))
-        area->setVerticalScrollBar(new CStandScrollBar(Qt::Vertical));
+        area->setVerticalScrollBar(
+            new CStandScrollBar(Qt::Vertical, area->verticalScrollBar()->parentWidget()));
     if (horizontal && !qobject_cast<CStandScrollBar*>(area->horizontalScrollBar()))
-        area->setHorizontalScrollBar(new CStandScrollBar(Qt::Horizontal));
+        area->setHorizontalScrollBar(
+            new CStandScrollBar(Qt::Horizontal, area->horizontalScrollBar()->parentWidget()));
     return true;
 }
 

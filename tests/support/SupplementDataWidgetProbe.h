@@ -92,6 +92,39 @@ struct CSupplementDataWidgetProbe
         return w->getStockCode4Fund(markets, codes);
     }
 
+    // Run, progress and events.
+    bool paused() const { return w->m_paused; }
+    int progressOffset() const { return w->m_progressOffset; }
+    bool stopRequested() const { return w->m_stopRequested; }
+    bool resumeAllowed() const { return w->m_resumeAllowed; }
+    int runKind() const { return w->m_runKind; }
+    quint64 serial() const { return w->m_serial; }
+    const QMap<int, int>& capitalStages() const { return w->m_capitalStages; }
+    const std::vector<std::string>& financeMarkets() const { return w->m_financeMarkets; }
+    const std::vector<std::string>& financeCodes() const { return w->m_financeCodes; }
+    const std::vector<int>& tableIds() const { return w->m_tableIds; }
+    const QString& reportText() const { return w->m_reportText; }
+    void suppleProgress(int a, int b, const QString& key, const QString& text) const
+    {
+        w->suppleProgress(a, b, key, text);
+    }
+    void suppleFinanceDataProgress(int a, int b, const std::string& first,
+                                   const std::string& second) const
+    {
+        w->suppleFinanceDataProgress(a, b, first, second);
+    }
+    void suppleSpecialDataProgress(int a, int b, const std::string& text) const
+    {
+        w->suppleSpecialDataProgress(a, b, text);
+    }
+    void suppleSectorProgress(int a, int b, const std::string& text) const
+    {
+        w->suppleSectorProgress(a, b, text, std::string());
+    }
+    void downloadData(ESuppleMentField kind) const { w->downloadData(kind); }
+    bool workerBusy(int kind) const { return w->workerBusy(kind); }
+    int stopSupleData(ESuppleMentField kind) const { return w->stopSupleData(kind); }
+
     CSupplementDataWidget* w;
 };
 
