@@ -419,7 +419,8 @@ QString elementText(const bson::BSONElement& e)
 class TextPool
 {
 public:
-    QString text(const bson::BSONElement& e)
+    // The element's text; the reference lasts until the next call.
+    const QString& text(const bson::BSONElement& e)
     {
         std::uint32_t length = 0;
         const char* s = e.valuestr(&length);
@@ -429,17 +430,17 @@ public:
         if (zero)
             length = static_cast<std::uint32_t>(static_cast<const char*>(zero) - s);
         if (length > kMaxLength)
-            return QString::fromUtf8(s, static_cast<int>(length));
+            return own(s, length);
 
         const std::uint32_t hash = hashOf(s, length);
         if (m_slots.empty())
             m_slots.assign(kInitialSlots, 0);
-        std::size_t mask = m_slots.size() - 1;
+        const std::size_t mask = m_slots.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             const std::uint32_t slot = m_slots[i];
             if (slot == 0) {
                 if (m_entries.size() >= kMaxTexts)
-                    return QString::fromUtf8(s, static_cast<int>(length));
+                    return own(s, length);
                 m_entries.push_back({hash, static_cast<std::uint32_t>(m_bytes.size()), length,
                                      QString::fromUtf8(s, static_cast<int>(length))});
                 m_bytes.append(s, length);
@@ -468,12 +469,46 @@ private:
         QString text;
     };
 
+    const QString& own(const char* s, std::uint32_t length)
+    {
+        m_own = QString::fromUtf8(s, static_cast<int>(length));
+        return m_own;
+    }
+
+    static std::uint64_t load(const char* s, std::uint32_t n)  // n <= 8
+    {
+        if (n >= 4) {
+            std::uint32_t head;
+            std::uint32_t tail;
+            std::memcpy(&head, s, 4);
+            std::memcpy(&tail, s + n - 4, 4);
+            return head | static_cast<std::uint64_t>(tail) << 32;
+        }
+        if (n == 0)
+            return 0;
+        const auto* u = reinterpret_cast<const unsigned char*>(s);
+        return u[0] | static_cast<std::uint64_t>(u[n / 2]) << 8 |
+               static_cast<std::uint64_t>(u[n - 1]) << 16;
+    }
+
+    // Eight bytes at a time, mixed by a multiply; codes are a word or two.
     static std::uint32_t hashOf(const char* s, std::uint32_t length)
     {
-        std::uint32_t h = 2166136261u;  // FNV-1a
-        for (std::uint32_t i = 0; i < length; ++i)
-            h = (h ^ static_cast<unsigned char>(s[i])) * 16777619u;
-        return h ^ (h >> 15);
+        const std::uint64_t k = 0x9E3779B97F4A7C15ull;
+        std::uint64_t h = length * k;
+        std::uint32_t i = 0;
+        for (; i + 8 <= length; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s + i, 8);
+            h = (h ^ w) * k;
+            h ^= h >> 29;
+        }
+        h ^= load(s + i, length - i);
+        // A product carries a byte's bits only upwards: fold the high half back down.
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        return static_cast<std::uint32_t>(h);
     }
 
     void grow()
@@ -492,6 +527,7 @@ private:
     std::vector<std::uint32_t> m_slots;  // 0 empty, else an index into m_entries plus one
     std::vector<Entry> m_entries;
     std::string m_bytes;
+    QString m_own;
 };
 
 QList<QString> textList(const bson::BSONElement& e)
