@@ -5,8 +5,10 @@
 //
 // The saver replaces the file atomically: a temporary file, synced to disk, renamed over
 // the old one. The plain fwrite does not sync, so saving is also set against an fwrite
-// followed by fsync (ratio_fsync), the like-for-like floor of a durable write. Saving
-// reports the text alone as well (text_MBps, built into a sink that keeps nothing).
+// followed by fsync (ratio_fsync), the like-for-like floor of a durable write. A text this
+// large is built on up to four threads and written from one more while it is built; the
+// floors write from one thread. Saving reports the text alone as well (text_MBps, built
+// into a sink that keeps nothing).
 #include <benchmark/benchmark.h>
 #include <bson.h>
 
