@@ -1,10 +1,18 @@
 // Saving and loading a large scheme file (300 schemes of ten rules with a thousand codes
 // each) against its floors: for loading, libbson's own bson_new_from_json over the same
-// lines; for saving, writing the same bytes with one fwrite. Saving also reports the text
-// alone (text_MBps) and the whole-file write alone (write_ratio).
+// lines; for saving, writing the same bytes with one fwrite. Targets: loading within 2x of
+// its floor, saving within 3x of the plain fwrite.
+//
+// The saver replaces the file atomically: a temporary file, synced to disk, renamed over
+// the old one. The plain fwrite does not sync, so saving is also set against an fwrite
+// followed by fsync (ratio_fsync), the like-for-like floor of a durable write. A text this
+// large is built on up to four threads and written from one more while it is built; the
+// floors write from one thread. Saving reports the text alone as well (text_MBps, built
+// into a sink that keeps nothing).
 #include <benchmark/benchmark.h>
 #include <bson.h>
 
+#include <unistd.h>
 #include <QDir>
 #include <QTemporaryDir>
 #include <chrono>
@@ -110,46 +118,87 @@ void BM_LoadSchemeFile(benchmark::State& state)
 }
 BENCHMARK(BM_LoadSchemeFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
-void BM_SaveSchemeFile(benchmark::State& state)
+// Counts what it is given and keeps nothing.
+class DiscardingSink final : public DM::TextSink
+{
+public:
+    void append(const char*, std::size_t size) override { bytes += size; }
+    std::size_t bytes = 0;
+};
+
+void fwriteFile(const std::string& path, const std::string& text, bool sync)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    if (sync) {
+        std::fflush(f);
+        ::fsync(fileno(f));
+    }
+    std::fclose(f);
+}
+
+void saveAgainstFloors(benchmark::State& state, const DM::AdvancedSolutions& schemes)
 {
     QTemporaryDir dir;
     const std::string path =
         DM::qsToS(dir.path() + QDir::separator() + DM::kAdvancedSupplementSolutionFile);
     const std::string floorPath = DM::qsToS(dir.path() + QStringLiteral("/floor.txt"));
-    const DM::AdvancedSolutions& schemes = loadedSchemes();
+    const std::string syncedPath = DM::qsToS(dir.path() + QStringLiteral("/synced.txt"));
+    const std::string text = DM::writeSolutionsText(schemes);
     double saveS = 0;
     double textS = 0;
     double floorS = 0;
-    std::size_t bytes = 0;
+    double syncedS = 0;
     for (auto _ : state) {
-        // The saver: build the text, then the atomic whole-file write.
+        // The saver as the engine runs it: the text goes to the file while it is built.
         auto start = Clock::now();
-        std::string text = DM::writeSolutionsText(schemes);
-        const double t = secondsSince(start);
-        DM::stdWriteFile(path, text, "wb");
+        if (!DM::saveSolutionsFile(path, schemes))
+            state.SkipWithError("save failed");
         const double s = secondsSince(start);
-        textS += t;
-        bytes = text.size();
 
         start = Clock::now();
-        std::FILE* f = std::fopen(floorPath.c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-        const double fl = secondsSince(start);
+        DiscardingSink sink;
+        DM::writeSolutionsText(schemes, sink);
+        benchmark::DoNotOptimize(sink.bytes);
+        const double t = secondsSince(start);
+
+        start = Clock::now();
+        fwriteFile(floorPath, text, false);
+        const double f = secondsSince(start);
+
+        start = Clock::now();
+        fwriteFile(syncedPath, text, true);
+        const double fs = secondsSince(start);
+
         saveS += s;
-        floorS += fl;
-        state.SetIterationTime(s + fl);
+        textS += t;
+        floorS += f;
+        syncedS += fs;
+        state.SetIterationTime(s);
     }
     const double n = static_cast<double>(state.iterations());
-    const double mb = static_cast<double>(bytes) / 1e6;
+    const double mb = static_cast<double>(text.size()) / 1e6;
     state.counters["file_MB"] = mb;
     state.counters["save_MBps"] = mb * n / saveS;
-    state.counters["text_MBps"] = mb * n / textS;  // building the text alone
+    state.counters["text_MBps"] = mb * n / textS;
     state.counters["floor_MBps"] = mb * n / floorS;
     state.counters["ratio"] = saveS / floorS;
-    // The atomic whole-file write alone (temporary file, copy, sync, rename) against the floor.
-    state.counters["write_ratio"] = (saveS - textS) / floorS;
+    state.counters["ratio_fsync"] = saveS / syncedS;
+}
+
+void BM_SaveSchemeFile(benchmark::State& state)
+{
+    saveAgainstFloors(state, loadedSchemes());
 }
 BENCHMARK(BM_SaveSchemeFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same schemes as built in memory, code by code, each code a string of its own (the
+// loader shares one string per distinct code): the saver's walk over memory is longer.
+// For information; the target is on the schemes as loaded.
+void BM_SaveBuiltSchemeFile(benchmark::State& state)
+{
+    saveAgainstFloors(state, largeSchemes());
+}
+BENCHMARK(BM_SaveBuiltSchemeFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace

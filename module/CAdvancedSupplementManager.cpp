@@ -26,10 +26,11 @@ QString CAdvancedSupplementManager::filePath(const QString& fileName) const
     return getConfigDir() + QDir::separator() + fileName;
 }
 
-bool CAdvancedSupplementManager::writeFile(const QString& fileName, std::string& text)
+bool CAdvancedSupplementManager::writeFile(const QString& fileName,
+                                           const std::function<bool(const std::string&)>& save)
 {
     const std::string path = qsToS(filePath(fileName));
-    if (stdWriteFile(path, text, "wb"))
+    if (save(path))
         return true;
     MD_LOG_ERROR(boost::format("[CAdvancedSupplementManager] write file error, path:%1%") % path);
     return false;
@@ -70,8 +71,8 @@ void CAdvancedSupplementManager::loadStartUpDownloadData()
 
 void CAdvancedSupplementManager::saveData()
 {
-    std::string text = writeSolutionsText(m_solutions);
-    writeFile(kAdvancedSupplementSolutionFile, text);
+    writeFile(kAdvancedSupplementSolutionFile,
+              [this](const std::string& path) { return saveSolutionsFile(path, m_solutions); });
     saveTimeDownloadData();
     saveStartUpDownloadData();
 }
@@ -79,8 +80,10 @@ void CAdvancedSupplementManager::saveData()
 void CAdvancedSupplementManager::saveStartUpDownloadData()
 {
     const CStartUpFlags flags{m_downloadedToday, m_downloadedOn};
-    std::string text = writeStartUpText(m_startUpSolutions, flags, utils::now().date());
-    writeFile(kAdvancedDefaultStartUpDownloadFile, text);
+    const QDate today = utils::now().date();
+    writeFile(kAdvancedDefaultStartUpDownloadFile, [&](const std::string& path) {
+        return saveStartUpFile(path, m_startUpSolutions, flags, today);
+    });
 }
 
 void CAdvancedSupplementManager::saveTimeDownloadData()
@@ -88,7 +91,8 @@ void CAdvancedSupplementManager::saveTimeDownloadData()
     if (m_timeDownloadSettings.isEmpty())
         return;
     std::string text = writeSettingsText(m_timeDownloadSettings);
-    writeFile(kAdvancedSupplementSolutionTimeDownloadFile, text);
+    writeFile(kAdvancedSupplementSolutionTimeDownloadFile,
+              [&](const std::string& path) { return stdWriteFile(path, text, "wb"); });
 }
 
 void CAdvancedSupplementManager::bsonBeVecToVec(std::vector<bson::BSONElement>& elements,

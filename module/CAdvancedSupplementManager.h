@@ -132,8 +132,9 @@ protected:
     void markDownloadedToday(int dataType, bool downloaded);
 
     QString filePath(const QString& fileName) const;
-    // Writes a whole file; logs the path at ERROR when it fails.
-    bool writeFile(const QString& fileName, std::string& text);
+    // Writes a whole file through `save` (given the path); logs the path at ERROR when it
+    // fails.
+    bool writeFile(const QString& fileName, const std::function<bool(const std::string&)>& save);
 
     QMap<int, bool> m_downloadedToday;
     QMap<QString, CAdvancedRequestParam> m_pendingRules;

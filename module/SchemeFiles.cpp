@@ -1,9 +1,16 @@
 #include "module/SchemeFiles.h"
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "module/MDLog.h"
+#include "module/OrderedTexts.h"
 #include "module/StringUtil.h"
+#include "module/WriteBehindFile.h"
 
 namespace DM {
 
@@ -27,35 +34,95 @@ void logParseError(const char* text, std::size_t length)
 
 // --- writing
 
+// Codes and market names are plain ASCII: characters written as they are, one byte each.
+inline bool isPlain(ushort c)
+{
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+}
+
+#if defined(__SSE2__)
+// All ones in each 16-bit lane that holds a plain character.
+inline __m128i plainLanes(__m128i c)
+{
+    // Signed compares: a unit of 0x8000 or more is negative, so not above 0x1F.
+    const __m128i printable = _mm_and_si128(_mm_cmpgt_epi16(c, _mm_set1_epi16(0x1F)),
+                                            _mm_cmplt_epi16(c, _mm_set1_epi16(0x7F)));
+    const __m128i escaped = _mm_or_si128(_mm_cmpeq_epi16(c, _mm_set1_epi16('"')),
+                                         _mm_cmpeq_epi16(c, _mm_set1_epi16('\\')));
+    return _mm_andnot_si128(escaped, printable);
+}
+#endif
+
+// Writes the n characters at p to d, one byte each, and tells whether all were plain (if
+// not, the bytes written are of no use). Reads and writes only within the n units.
+inline bool narrowPlain(char* d, const ushort* p, int n)
+{
+#if defined(__SSE2__)
+    if (n >= 8) {
+        // Eight units at a time, the last group overlapping the one before.
+        __m128i plain = _mm_set1_epi16(-1);
+        for (int i = 0;; i += 8) {
+            if (i > n - 8)
+                i = n - 8;
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            plain = _mm_and_si128(plain, plainLanes(c));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(c, c));
+            if (i == n - 8)
+                break;
+        }
+        return _mm_movemask_epi8(plain) == 0xFFFF;
+    }
+    if (n >= 4) {
+        // The first four units and the last four (overlapping when fewer than eight).
+        const __m128i c =
+            _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + n - 4)));
+        const __m128i bytes = _mm_packus_epi16(c, c);
+        const std::int32_t head = _mm_cvtsi128_si32(bytes);
+        const std::int32_t tail = _mm_cvtsi128_si32(_mm_srli_si128(bytes, 4));
+        std::memcpy(d, &head, 4);
+        std::memcpy(d + n - 4, &tail, 4);
+        return _mm_movemask_epi8(plainLanes(c)) == 0xFFFF;
+    }
+#endif
+    bool plain = true;
+    for (int i = 0; i < n; ++i) {
+        plain &= isPlain(p[i]);
+        d[i] = static_cast<char>(p[i]);
+    }
+    return plain;
+}
+
 class RuleWriter
 {
 public:
-    explicit RuleWriter(std::string& out) : m_w(out) {}
+    // Writes into `out`; with a sink, hands `out` on to it in pieces of about kPiece bytes.
+    RuleWriter(std::string& out, TextSink* sink) : m_out(out), m_w(out), m_sink(sink) {}
+
+    // With a sink, hands the text on once it makes a piece (or when `all`).
+    void pass(bool all = false)
+    {
+        if (m_sink && (all || m_out.size() >= kPiece)) {
+            m_sink->take(m_out);
+            m_out.clear();
+            if (!all)
+                m_out.reserve(kPieceRoom);
+        }
+    }
 
     void text(const QString& s)
     {
-        // Codes and market names are plain ASCII: copy them without converting or escaping.
-        const QChar* p = s.constData();
-        const int n = s.size();
-        bool plain = true;
-        for (int i = 0; i < n && plain; ++i) {
-            const ushort c = p[i].unicode();
-            plain = c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
-        }
         std::string& out = m_w.rawValue();
-        out.push_back('"');
-        if (plain) {
-            const std::size_t start = out.size();
-            out.resize(start + static_cast<std::size_t>(n));
-            char* d = &out[start];
-            for (int i = 0; i < n; ++i)
-                d[i] = static_cast<char>(p[i].unicode());
-        } else {
-            m_scratch.clear();
-            appendUtf8(m_scratch, s);
-            bson::JsonWriter::escape(out, m_scratch.data(), m_scratch.size());
+        const int n = s.size();
+        if (n <= kMaxPlain) {
+            char buf[kMaxPlain + 2];
+            const int written = quotedPlain(buf, s.constData(), n);
+            if (written > 0) {
+                out.append(buf, static_cast<std::size_t>(written));
+                return;
+            }
         }
-        out.push_back('"');
+        quotedEscaped(out, s);
     }
 
     void key(const QString& s)
@@ -73,21 +140,43 @@ public:
         m_w.endArray();
     }
 
-    // A large set's strings lie all over the heap: walk the set once for their addresses,
-    // then fetch each string's characters a few steps ahead of writing it.
+    // The hot loop of a large file: each code goes into a small buffer on the stack, which
+    // is appended to the text when nearly full, so that a code costs no call into the
+    // string and no conversion.
     void codes(const QSet<QString>& set)
     {
-        m_w.beginArray();
-        m_items.clear();
-        for (const QString& code : set)
-            m_items.push_back(&code);
-        const std::size_t n = m_items.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i + kPrefetchAhead < n)
-                __builtin_prefetch(m_items[i + kPrefetchAhead]->constData());
-            text(*m_items[i]);
+        std::string& out = m_w.rawValue();
+        if (set.isEmpty()) {
+            out.append("[]", 2);
+            return;
         }
-        m_w.endArray();
+        char buf[kChunk];
+        char* w = buf;
+        // Room after `full` for one plain code with its separator, and the closing bracket.
+        const char* const full = buf + kChunk - (kMaxPlain + 6);
+        const char* separator = "[ ";
+        for (const QString& code : set) {
+            if (w > full) {
+                out.append(buf, static_cast<std::size_t>(w - buf));
+                w = buf;
+                pass();
+            }
+            w[0] = separator[0];
+            w[1] = separator[1];
+            separator = ", ";
+            const int n = code.size();
+            const int written = n <= kMaxPlain ? quotedPlain(w + 2, code.constData(), n) : 0;
+            if (written > 0) {
+                w += 2 + written;
+            } else {
+                out.append(buf, static_cast<std::size_t>(w + 2 - buf));
+                w = buf;
+                quotedEscaped(out, code);
+            }
+        }
+        w[0] = ' ';
+        w[1] = ']';
+        out.append(buf, static_cast<std::size_t>(w + 2 - buf));
     }
 
     void rule(const CAdvancedRequestParam& r, const CStartUpFlags* flags, const QString& today)
@@ -115,6 +204,7 @@ public:
         for (auto it = r.marketList.cbegin(); it != r.marketList.cend(); ++it) {
             key(it.key());
             codes(it.value());
+            pass();
         }
         m_w.key("marketlist", 10);
         m_w.beginArray();
@@ -149,17 +239,46 @@ public:
         text(name);
         m_w.key("datas", 5);
         m_w.beginArray();
-        for (const CAdvancedRequestParam& r : rules)
+        for (const CAdvancedRequestParam& r : rules) {
             rule(r, flags, today);
+            pass();
+        }
         m_w.endArray();
         m_w.endObject();
     }
 
+    static constexpr std::size_t kPiece = 256 * 1024;
+    // A piece grows past kPiece by a rule's members, or a chunk of codes, before it is
+    // handed on.
+    static constexpr std::size_t kPieceRoom = kPiece + 64 * 1024;
+
 private:
-    static constexpr std::size_t kPrefetchAhead = 8;
+    static constexpr int kMaxPlain = 64;
+    static constexpr std::size_t kChunk = 4096;
+
+    // Writes the quoted text to `d` when every character is plain and returns the bytes
+    // written; 0 when it is not plain (the bytes at `d` are then garbage).
+    static int quotedPlain(char* d, const QChar* p, int n)
+    {
+        d[0] = '"';
+        const bool plain = narrowPlain(d + 1, reinterpret_cast<const ushort*>(p), n);
+        d[n + 1] = '"';
+        return plain ? n + 2 : 0;
+    }
+
+    void quotedEscaped(std::string& out, const QString& s)
+    {
+        m_scratch.clear();
+        appendUtf8(m_scratch, s);
+        out.push_back('"');
+        bson::JsonWriter::escape(out, m_scratch.data(), m_scratch.size());
+        out.push_back('"');
+    }
+
+    std::string& m_out;
     bson::JsonWriter m_w;
+    TextSink* m_sink;
     std::string m_scratch;
-    std::vector<const QString*> m_items;
 };
 
 // Room for the text up front, so that it is not copied while it grows.
@@ -184,26 +303,92 @@ std::size_t estimatedSize(const AdvancedSolutions& solutions)
 
 using SolutionIt = AdvancedSolutions::const_iterator;
 
-// The lines of the schemes [begin, end), joined by line feeds.
-void writeRange(SolutionIt begin, SolutionIt end, const CStartUpFlags* flags, const QString& today,
-                std::size_t reserve, std::string& out)
+// The lines of the schemes [begin, end) joined by line feeds, into `out` (and from there
+// to `sink`, if any).
+void writeLines(SolutionIt begin, SolutionIt end, const CStartUpFlags* flags, const QString& today,
+                std::string& out, TextSink* sink)
 {
-    out.reserve(reserve);
-    RuleWriter w(out);
+    RuleWriter w(out, sink);
     for (SolutionIt it = begin; it != end; ++it) {
         if (it != begin)
             out.push_back('\n');
         w.solution(it.key(), it.value(), flags, today);
     }
+    w.pass(true);
 }
 
 std::string writeLines(const AdvancedSolutions& solutions, const CStartUpFlags* flags,
                        const QDate& today)
 {
     std::string out;
-    writeRange(solutions.cbegin(), solutions.cend(), flags,
-               today.toString(QLatin1String(kDateFormat)), estimatedSize(solutions), out);
+    out.reserve(estimatedSize(solutions));
+    writeLines(solutions.cbegin(), solutions.cend(), flags,
+               today.toString(QLatin1String(kDateFormat)), out, nullptr);
     return out;
+}
+
+// A large text is built by a few threads, a batch of consecutive schemes of about kBatch
+// bytes each, and handed on in order; walking the rules' code sets is most of the work, and
+// the sets are only read. A small one is built on the calling thread alone.
+constexpr std::size_t kBatch = 512 * 1024;
+constexpr unsigned kMaxHelpers = 3;
+
+struct Batch
+{
+    SolutionIt begin;
+    SolutionIt end;
+    std::size_t size;  // estimated
+};
+
+std::vector<Batch> batches(const AdvancedSolutions& solutions)
+{
+    std::vector<Batch> out;
+    Batch batch{solutions.cbegin(), solutions.cbegin(), 0};
+    for (SolutionIt it = solutions.cbegin(); it != solutions.cend();) {
+        batch.size += estimatedSize(it.value());
+        batch.end = ++it;
+        if (batch.size >= kBatch) {
+            out.push_back(batch);
+            batch = Batch{it, it, 0};
+        }
+    }
+    if (batch.begin != batch.end)
+        out.push_back(batch);
+    return out;
+}
+
+void writeLines(const AdvancedSolutions& solutions, const CStartUpFlags* flags, const QDate& today,
+                TextSink& sink)
+{
+    const QString todayText = today.toString(QLatin1String(kDateFormat));
+    const std::vector<Batch> parts = batches(solutions);
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned helpers = cores > 1 ? std::min(cores - 1, kMaxHelpers) : 0;
+    if (parts.size() < 2 || helpers == 0) {
+        std::string piece;
+        piece.reserve(RuleWriter::kPieceRoom);
+        writeLines(solutions.cbegin(), solutions.cend(), flags, todayText, piece, &sink);
+        return;
+    }
+    buildTextsInOrder(
+        parts.size(),
+        [&](std::size_t i, std::string& text) {
+            text.reserve(parts[i].size + 1);
+            if (i > 0)
+                text.push_back('\n');
+            writeLines(parts[i].begin, parts[i].end, flags, todayText, text, nullptr);
+        },
+        sink, helpers, 2 * (helpers + 1));
+}
+
+bool saveLines(const std::string& path, const AdvancedSolutions& solutions,
+               const CStartUpFlags* flags, const QDate& today)
+{
+    CWriteBehindFile file(path);
+    if (!file.ok())
+        return false;
+    writeLines(solutions, flags, today, file);
+    return file.commit();
 }
 
 // --- reading
@@ -226,6 +411,125 @@ QString elementText(const bson::BSONElement& e)
     return toText(s, length);
 }
 
+// The codes of a file come from one universe of instruments and recur across its rules and
+// schemes. The reader keeps one text per distinct code and shares it among the sets
+// (implicitly, as any copied QString), so that a large file takes a fraction of the memory
+// and a later save walks far fewer bytes. Bounded: past kMaxTexts distinct texts, or for a
+// long text, it hands out a text of its own.
+class TextPool
+{
+public:
+    // The element's text; the reference lasts until the next call.
+    const QString& text(const bson::BSONElement& e)
+    {
+        std::uint32_t length = 0;
+        const char* s = e.valuestr(&length);
+        if (!s)
+            throw bson::BSONException(std::string("not a string: ") + e.fieldName());
+        const void* zero = std::memchr(s, 0, length);
+        if (zero)
+            length = static_cast<std::uint32_t>(static_cast<const char*>(zero) - s);
+        if (length > kMaxLength)
+            return own(s, length);
+
+        const std::uint32_t hash = hashOf(s, length);
+        if (m_slots.empty())
+            m_slots.assign(kInitialSlots, 0);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const std::uint32_t slot = m_slots[i];
+            if (slot == 0) {
+                if (m_entries.size() >= kMaxTexts)
+                    return own(s, length);
+                m_entries.push_back({hash, static_cast<std::uint32_t>(m_bytes.size()), length,
+                                     QString::fromUtf8(s, static_cast<int>(length))});
+                m_bytes.append(s, length);
+                m_slots[i] = static_cast<std::uint32_t>(m_entries.size());
+                if (2 * m_entries.size() > m_slots.size())
+                    grow();
+                return m_entries.back().text;
+            }
+            const Entry& entry = m_entries[slot - 1];
+            if (entry.hash == hash && entry.length == length &&
+                std::memcmp(m_bytes.data() + entry.offset, s, length) == 0)
+                return entry.text;
+        }
+    }
+
+private:
+    static constexpr std::uint32_t kMaxLength = 64;
+    static constexpr std::size_t kMaxTexts = std::size_t(1) << 20;
+    static constexpr std::size_t kInitialSlots = 1024;
+
+    struct Entry
+    {
+        std::uint32_t hash;
+        std::uint32_t offset;  // of its bytes in m_bytes
+        std::uint32_t length;
+        QString text;
+    };
+
+    const QString& own(const char* s, std::uint32_t length)
+    {
+        m_own = QString::fromUtf8(s, static_cast<int>(length));
+        return m_own;
+    }
+
+    static std::uint64_t load(const char* s, std::uint32_t n)  // n <= 8
+    {
+        if (n >= 4) {
+            std::uint32_t head;
+            std::uint32_t tail;
+            std::memcpy(&head, s, 4);
+            std::memcpy(&tail, s + n - 4, 4);
+            return head | static_cast<std::uint64_t>(tail) << 32;
+        }
+        if (n == 0)
+            return 0;
+        const auto* u = reinterpret_cast<const unsigned char*>(s);
+        return u[0] | static_cast<std::uint64_t>(u[n / 2]) << 8 |
+               static_cast<std::uint64_t>(u[n - 1]) << 16;
+    }
+
+    // Eight bytes at a time, mixed by a multiply; codes are a word or two.
+    static std::uint32_t hashOf(const char* s, std::uint32_t length)
+    {
+        const std::uint64_t k = 0x9E3779B97F4A7C15ull;
+        std::uint64_t h = length * k;
+        std::uint32_t i = 0;
+        for (; i + 8 <= length; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s + i, 8);
+            h = (h ^ w) * k;
+            h ^= h >> 29;
+        }
+        h ^= load(s + i, length - i);
+        // A product carries a byte's bits only upwards: fold the high half back down.
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        return static_cast<std::uint32_t>(h);
+    }
+
+    void grow()
+    {
+        std::vector<std::uint32_t> slots(2 * m_slots.size(), 0);
+        const std::size_t mask = slots.size() - 1;
+        for (std::uint32_t n = 1; n <= m_entries.size(); ++n) {
+            std::size_t i = m_entries[n - 1].hash & mask;
+            while (slots[i] != 0)
+                i = (i + 1) & mask;
+            slots[i] = n;
+        }
+        m_slots.swap(slots);
+    }
+
+    std::vector<std::uint32_t> m_slots;  // 0 empty, else an index into m_entries plus one
+    std::vector<Entry> m_entries;
+    std::string m_bytes;
+    QString m_own;
+};
+
 QList<QString> textList(const bson::BSONElement& e)
 {
     QList<QString> out;
@@ -237,7 +541,8 @@ QList<QString> textList(const bson::BSONElement& e)
 }
 
 // One rule object; throws on a member of a type the format demands otherwise.
-CAdvancedRequestParam readRule(const bson::BSONObj& o, const QString* today, CStartUpFlags* flags)
+CAdvancedRequestParam readRule(const bson::BSONObj& o, const QString* today, CStartUpFlags* flags,
+                               TextPool& pool)
 {
     CAdvancedRequestParam r;
     r.dataType = static_cast<EAdvancedDataType>(o.getField("datatype").Int());
@@ -285,7 +590,7 @@ CAdvancedRequestParam readRule(const bson::BSONObj& o, const QString* today, CSt
                     ++count;
                 codes.reserve(count);
                 for (bson::BSONObjIterator it(items); it.more();)
-                    codes.insert(elementText(it.next()));
+                    codes.insert(pool.text(it.next()));
             }
             r.marketList[toText(market.data(), static_cast<std::uint32_t>(market.size()))] =
                 std::move(codes);
@@ -306,6 +611,7 @@ int readLines(const std::string& text, const QString* today, CStartUpFlags* flag
     const char* p = text.data();
     const char* end = p + text.size();
     int failed = 0;
+    TextPool pool;
     while (p <= end) {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
         const char* lineEnd = nl ? nl : end;
@@ -320,7 +626,7 @@ int readLines(const std::string& text, const QString* today, CStartUpFlags* flag
                     for (const auto& item : datas.Array()) {
                         if (item.type() != bson::Object)
                             throw bson::BSONException("rule is not an object");
-                        CAdvancedRequestParam rule = readRule(item.Obj(), today, flags);
+                        CAdvancedRequestParam rule = readRule(item.Obj(), today, flags, pool);
                         onRule(rule);
                         solution.insert(rule.getKey(), rule);
                     }
@@ -409,6 +715,28 @@ std::string writeStartUpText(const AdvancedSolutions& solutions, const CStartUpF
                              const QDate& today)
 {
     return writeLines(solutions, &flags, today);
+}
+
+void writeSolutionsText(const AdvancedSolutions& solutions, TextSink& sink)
+{
+    writeLines(solutions, nullptr, QDate(), sink);
+}
+
+void writeStartUpText(const AdvancedSolutions& solutions, const CStartUpFlags& flags,
+                      const QDate& today, TextSink& sink)
+{
+    writeLines(solutions, &flags, today, sink);
+}
+
+bool saveSolutionsFile(const std::string& path, const AdvancedSolutions& solutions)
+{
+    return saveLines(path, solutions, nullptr, QDate());
+}
+
+bool saveStartUpFile(const std::string& path, const AdvancedSolutions& solutions,
+                     const CStartUpFlags& flags, const QDate& today)
+{
+    return saveLines(path, solutions, &flags, today);
 }
 
 std::string writeSettingsText(const QMap<QString, QString>& settings)

@@ -12,6 +12,7 @@
 #include "bson/bson.h"
 #include "module/CAdvancedRequestParam.h"
 #include "module/HistoryDataExport.h"
+#include "module/TextSink.h"
 
 // The text formats of the scheme engine's four files, apart from the engine so that they
 // are tested, fuzzed and measured on their own.
@@ -46,10 +47,21 @@ HISTORYDATA_EXPORT void bsonElementsToTexts(std::vector<bson::BSONElement>& elem
 // --- writing: one scheme line per scheme in name order, joined by line feeds, none after
 // the last; no schemes give an empty text.
 HISTORYDATA_EXPORT std::string writeSolutionsText(const AdvancedSolutions& solutions);
+HISTORYDATA_EXPORT void writeSolutionsText(const AdvancedSolutions& solutions, TextSink& sink);
 // The start-up form: each rule also carries "isdownloaded" (when its data type has a flag)
 // and "date": the day a true flag was earned, else `today`.
 HISTORYDATA_EXPORT std::string writeStartUpText(const AdvancedSolutions& solutions,
                                                 const CStartUpFlags& flags, const QDate& today);
+HISTORYDATA_EXPORT void writeStartUpText(const AdvancedSolutions& solutions,
+                                         const CStartUpFlags& flags, const QDate& today,
+                                         TextSink& sink);
+// The same texts written straight into the file at `path` (UTF-8), atomically, while they
+// are built (DM::CWriteBehindFile): false, and the old file as it was, when the file cannot
+// be written.
+HISTORYDATA_EXPORT bool saveSolutionsFile(const std::string& path,
+                                          const AdvancedSolutions& solutions);
+HISTORYDATA_EXPORT bool saveStartUpFile(const std::string& path, const AdvancedSolutions& solutions,
+                                        const CStartUpFlags& flags, const QDate& today);
 // One object of string members in name order; empty settings give an empty text.
 HISTORYDATA_EXPORT std::string writeSettingsText(const QMap<QString, QString>& settings);
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "client/AtomicFile.h"
 #include "client/StdFile.h"
 
 namespace {
@@ -102,6 +104,65 @@ TEST_F(StdFileTest, FailedWriteHalfWayLeavesTheOldContent)
     ASSERT_TRUE(DM::stdReadFile(p, back));
     EXPECT_EQ(back, old);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("full.txt")});
+}
+
+TEST_F(StdFileTest, AtomicFileReplacesOnlyOnCommit)
+{
+    const std::string p = path("pieces.txt");
+    std::string old = "old";
+    ASSERT_TRUE(DM::stdWriteFile(p, old, "wb"));
+    {
+        DM::CAtomicFile file(p);
+        ASSERT_TRUE(file.ok());
+        EXPECT_TRUE(file.write("new ", 4));
+        EXPECT_TRUE(file.write(std::string("content")));
+        std::string back;
+        ASSERT_TRUE(DM::stdReadFile(p, back));
+        EXPECT_EQ(back, "old");  // the pieces wait in a temporary file
+        EXPECT_EQ(entries().size(), 2);
+        // Destroyed without commit: the old file stays, the temporary goes.
+    }
+    std::string back;
+    ASSERT_TRUE(DM::stdReadFile(p, back));
+    EXPECT_EQ(back, "old");
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("pieces.txt")});
+
+    DM::CAtomicFile file(p);
+    file.write("new ", 4);
+    file.write("content", 7);
+    EXPECT_TRUE(file.commit());
+    EXPECT_FALSE(file.commit());  // once
+    ASSERT_TRUE(DM::stdReadFile(p, back));
+    EXPECT_EQ(back, "new content");
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("pieces.txt")});
+}
+
+TEST_F(StdFileTest, AtomicFileKeepsThePermissionBits)
+{
+    const std::string kept = path("private.txt");
+    std::string text = "secret";
+    ASSERT_TRUE(DM::stdWriteFile(kept, text, "wb"));
+    ASSERT_EQ(::chmod(kept.c_str(), 0600), 0);
+    ASSERT_TRUE(DM::stdWriteFile(kept, text, "wb"));
+    const std::string fresh = path("new.txt");
+    ASSERT_TRUE(DM::stdWriteFile(fresh, text, "wb"));
+    struct stat st;
+    ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST_F(StdFileTest, AtomicFileRefusesWhatCannotBeAFile)
+{
+    for (const std::string& p :
+         {std::string(), path("no/such/folder.txt"), dir.path().toStdString()}) {
+        DM::CAtomicFile file(p);
+        EXPECT_FALSE(file.ok()) << p;
+        EXPECT_FALSE(file.write("x", 1)) << p;
+        EXPECT_FALSE(file.commit()) << p;
+    }
+    EXPECT_TRUE(entries().isEmpty());
 }
 
 }  // namespace

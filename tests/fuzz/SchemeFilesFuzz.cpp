@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the three loaders and checks that whatever they accept is
-// written so that it reads back to the same maps, without a parse failure.
+// written so that it reads back to the same maps, without a parse failure, and that the
+// streaming writers hand on the same text.
 #include <log4cxx/logger.h>
 
 #include <cstdint>
@@ -38,6 +39,14 @@ DM::AdvancedSolutions withoutCodes(DM::AdvancedSolutions s)
     return s;
 }
 
+// The pieces a streaming writer hands on, joined.
+class JoiningSink final : public DM::TextSink
+{
+public:
+    void append(const char* data, std::size_t size) override { text.append(data, size); }
+    std::string text;
+};
+
 void require(bool ok, const char* what)
 {
     if (!ok) {
@@ -63,6 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DM::readSolutionsText(text, solutions);
     if (!collides(solutions)) {
         const std::string written = DM::writeSolutionsText(solutions);
+        JoiningSink streamed;
+        DM::writeSolutionsText(solutions, streamed);
+        require(streamed.text == written, "schemes: streamed text differs");
         DM::AdvancedSolutions back;
         require(DM::readSolutionsText(written, back) == 0, "schemes: written text fails");
         require(back == solutions, "schemes: values differ");
@@ -74,6 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DM::readStartUpText(text, kToday, nullptr, startUp, flags, queue);
     if (!collides(startUp)) {
         const std::string written = DM::writeStartUpText(startUp, flags, kToday);
+        JoiningSink streamed;
+        DM::writeStartUpText(startUp, flags, kToday, streamed);
+        require(streamed.text == written, "start-up: streamed text differs");
         DM::AdvancedSolutions back;
         DM::CStartUpFlags backFlags;
         QList<DM::CAdvancedRequestParam> backQueue;
