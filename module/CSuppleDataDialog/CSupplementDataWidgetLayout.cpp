@@ -10,6 +10,7 @@
 #include "module/CSuppleDataDialog/CMacroTreeView.h"
 #include "module/CSuppleDataDialog/CSuppleTreeView.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
+#include "module/CSuppleDataDialog/CTreeContainer.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CGroupBox.h"
@@ -99,19 +100,24 @@ void addCheckBoxRows(QVBoxLayout* layout, const std::array<UX::CCheckBox*, N>& b
     }
 }
 
-// A container ("macroWidget") holding a tree view alone, with framework scroll bars.
+// A container ("macroWidget") holding a tree view alone, with framework scroll bars. The
+// model comes at once; the view when the container is first shown (CTreeContainer).
 template <class View>
 void buildTreeContainer(QWidget* owner, UX::CBaseWidget*& container, View*& view,
                         QStandardItemModel*& model)
 {
-    container = new UX::CBaseWidget(QStringLiteral("macroWidget"), false, owner);
-    view = new View(container);
-    auto* layout = new QHBoxLayout(container);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
-    UX::CStandScrollBar::attachWidget(container, view, true, true);
-    model = new QStandardItemModel(view);
+    auto* lazy = new CTreeContainer(owner, [&view, &model](CTreeContainer* c) {
+        view = new View(c);
+        auto* layout = new QHBoxLayout(c);
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+        UX::CStandScrollBar::attachWidget(c, view, true, true);
+        view->setModel(model);
+        view->expandAll();
+    });
+    container = lazy;
+    model = new QStandardItemModel(lazy);
 }
 
 }  // namespace
@@ -297,14 +303,10 @@ void CSupplementDataWidget::createUi()
 
     connect(m_macroModel, &QStandardItemModel::itemChanged, this,
             &CSupplementDataWidget::slotItemChange);
-    m_macroView->setModel(m_macroModel);
     createMacroTree(false);
-    m_macroView->expandAll();
     connect(m_fundModel, &QStandardItemModel::itemChanged, this,
             &CSupplementDataWidget::slotItemChange);
-    m_fundView->setModel(m_fundModel);
     createFundTree(false);
-    m_fundView->expandAll();
 }
 
 }  // namespace DM

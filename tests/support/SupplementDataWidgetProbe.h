@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
+#include "module/CSuppleDataDialog/CTreeContainer.h"
 
 namespace DM {
 
@@ -24,10 +25,19 @@ struct CSupplementDataWidgetProbe
     CStockTreeWidget* bondTree() const { return w->m_bondTree; }
     CStockTreeWidget* contractTree() const { return w->m_contractTree; }
     UX::CBaseWidget* macroWidget() const { return w->m_macroWidget; }
-    CMacroTreeView* macroView() const { return w->m_macroView; }
+    // The lists are built when first shown; asking for one builds it.
+    CMacroTreeView* macroView() const
+    {
+        static_cast<CTreeContainer*>(w->m_macroWidget)->ensureBuilt();
+        return w->m_macroView;
+    }
     QStandardItemModel* macroModel() const { return w->m_macroModel; }
     UX::CBaseWidget* fundWidget() const { return w->m_fundWidget; }
-    CSuppleTreeView* fundView() const { return w->m_fundView; }
+    CSuppleTreeView* fundView() const
+    {
+        static_cast<CTreeContainer*>(w->m_fundWidget)->ensureBuilt();
+        return w->m_fundView;
+    }
     QStandardItemModel* fundModel() const { return w->m_fundModel; }
     UX::CSimpleTextWidget* periodLabel() const { return w->m_periodLabel; }
     UX::CComboBox* kindList() const { return w->m_dataTypeCombo; }
