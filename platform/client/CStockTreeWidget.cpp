@@ -68,8 +68,6 @@ QStringList storeMarkets()
     return out;
 }
 
-}  // namespace
-
 using InstrumentsPtr = std::shared_ptr<const mdservice::InstrumentSet>;
 
 // What a (re)build shows, taken when the build is asked for: the market
@@ -109,9 +107,11 @@ public:
 
     TreeRequest request;
 
+    // A market without instruments has no children to offer.
     void addPending(QStandardItem* node, InstrumentsPtr instruments)
     {
-        m_pending.insert(node, {Qt::Unchecked, std::move(instruments)});
+        if (instruments && !instruments->empty())
+            m_pending.insert(node, {Qt::Unchecked, std::move(instruments)});
     }
     void clearPending() { m_pending.clear(); }
     // A check state pushed onto a pending node's instruments: they take it
@@ -163,8 +163,6 @@ private:
 
     QHash<QStandardItem*, Pending> m_pending;
 };
-
-namespace {
 
 CPickerTreeModel* pickerModel(QStandardItemModel* model)
 {

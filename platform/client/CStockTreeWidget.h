@@ -63,8 +63,9 @@ public:
 
     // Rebuilds the market tree for the current filter (checks are lost, the
     // added list stays) and then emits sigCreateTreeFinsh(). While the picker
-    // is hidden the rebuild waits for the next read of the tree, so that
-    // repeated rebuilds cost one.
+    // is hidden the build waits for the next read of the tree, so that
+    // repeated rebuilds cost one; it shows what was asked for now (filter,
+    // markets and the store's instruments).
     void reload();
     void setFilterID(int filterId);
     int filterID() const { return m_filterId; }
@@ -182,7 +183,7 @@ private:
     QStringList m_customMarkets;
     QMap<QString, QStandardItem*> m_keyItemMap;
     CSuppleDialogTreeItem* m_expiredItem = nullptr;
-    // The model does not yet hold the tree for the current filter.
+    // The model does not yet hold the tree last asked for.
     bool m_treeStale = true;
 
     struct AddedInstrument

@@ -95,6 +95,19 @@ TEST_F(StockTreeOnDemandTest, AMarketExpandedInTheViewListsItsInstrumentsWithThe
     EXPECT_EQ(picker.marketItem("DF")->childAt(0)->checkState(), Qt::Unchecked);
 }
 
+TEST_F(StockTreeOnDemandTest, OnlyMarketsWithInstrumentsOfferToOpen)
+{
+    CStockTreeWidget picker(nullptr, false);
+    picker.setFilterID(DM::STOCK_LIST_FILTER_CUSTOM);
+    picker.setCustomMarkets({"SHFE", "SHO", "SH"});
+    picker.show();
+    QTreeView* view = shownTree(picker);
+    EXPECT_TRUE(view->model()->hasChildren(marketRow(view, "SHFE")));
+    EXPECT_FALSE(view->model()->hasChildren(marketRow(view, "SHO")))
+        << "a market the store lacks shows no branch to open";
+    EXPECT_TRUE(view->model()->hasChildren(marketRow(view, "SH"))) << "categories";
+}
+
 TEST_F(StockTreeOnDemandTest, AMarketCheckedThenPartlyCheckedKeepsThePushedStateForItsInstruments)
 {
     CStockTreeWidget picker(nullptr, false);
