@@ -22,20 +22,10 @@
 using DM::CFastDownloadDataWidget;
 using test::fastBox;
 using test::fastButton;
+using namespace test::fastid;
 
 namespace {
 
-enum {
-    kTick = 0,
-    kMin1 = 1,
-    kMin5 = 2,
-    kDay = 3,
-    kNonDate = 5,
-    kRepeat = 6,
-    kTimed = 7,
-    kIncremental = 10
-};
-constexpr int kStartButton = 5;
 const char* const kHistory = "getHistoryDataAsync2";
 
 qint64 localMs(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)

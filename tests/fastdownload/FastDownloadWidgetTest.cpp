@@ -25,21 +25,10 @@
 using DM::CFastDownloadDataWidget;
 using test::fastBox;
 using test::fastButton;
+using namespace test::fastid;
 
 namespace {
 
-enum {
-    kTick = 0,
-    kMin1 = 1,
-    kMin5 = 2,
-    kDay = 3,
-    kNonDate = 5,
-    kRepeat = 6,
-    kTimed = 7,
-    kConvert = 8,
-    kIncremental = 10
-};
-enum { kPickButton = 4, kStartButton = 5, kAllButton = 7, kClearButton = 8 };
 
 class FastDownloadWidget : public ::testing::Test
 {

@@ -33,6 +33,23 @@ inline void drainEvents()
 
 // The framework controls of a fast-download widget, found by kind and id as a user sees
 // them (check box and button ids overlap).
+// Control ids of the widget's check boxes and buttons (check boxes and buttons share
+// some numbers, which is why the tests look them up by type).
+namespace fastid {
+enum EFastBoxId {
+    kTick = 0,
+    kMin1 = 1,
+    kMin5 = 2,
+    kDay = 3,
+    kNonDate = 5,
+    kRepeat = 6,
+    kTimed = 7,
+    kConvert = 8,
+    kIncremental = 10
+};
+enum EFastButtonId { kPickButton = 4, kStartButton = 5, kAllButton = 7, kClearButton = 8 };
+}  // namespace fastid
+
 inline UX::CCheckBox* fastBox(DM::CFastDownloadDataWidget& w, int id)
 {
     for (auto* b : w.findChildren<UX::CCheckBox*>())

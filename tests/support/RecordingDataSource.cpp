@@ -18,6 +18,26 @@ DataSourceCall named(const char* name)
     return c;
 }
 
+// A history-style call: the request copied, its callback kept for the test to fire.
+DataSourceCall withRequest(const char* name, const rv::RPCHistoryDataParamD& request,
+                           const rv::HistoryDataCallback& callback)
+{
+    DataSourceCall c = named(name);
+    c.request = request;
+    c.callback = callback;
+    return c;
+}
+
+// A call handed a finance record by address: copied, with whether it was null.
+DataSourceCall withFinanceParam(const char* name, const mdservice::RPCFinanceDataParam* param)
+{
+    DataSourceCall c = named(name);
+    c.hasFinanceParam = param != nullptr;
+    if (param)
+        c.finance = *param;
+    return c;
+}
+
 std::string keyOf(const std::string& market, const std::string& code)
 {
     return utils::kxStockKey(market, code);
@@ -252,19 +272,13 @@ bool RecordingDataSource::downloaderAvailable()
 void RecordingDataSource::getHistoryDataAsync2(const rv::RPCHistoryDataParamD& request,
                                                const rv::HistoryDataCallback& callback)
 {
-    auto c = named("getHistoryDataAsync2");
-    c.request = request;
-    c.callback = callback;
-    record(std::move(c));
+    record(withRequest("getHistoryDataAsync2", request, callback));
 }
 
 void RecordingDataSource::downloadTurnoverOrInterest(const rv::RPCHistoryDataParamD& request,
                                                      const rv::HistoryDataCallback& callback)
 {
-    auto c = named("downloadTurnoverOrInterest");
-    c.request = request;
-    c.callback = callback;
-    record(std::move(c));
+    record(withRequest("downloadTurnoverOrInterest", request, callback));
 }
 
 void RecordingDataSource::stopDownload()
@@ -275,10 +289,7 @@ void RecordingDataSource::stopDownload()
 void RecordingDataSource::downFinanceData(const mdservice::RPCFinanceDataParam* param,
                                           const rv::FinanceDataCallback& callback)
 {
-    auto c = named("downFinanceData");
-    c.hasFinanceParam = param != nullptr;
-    if (param)
-        c.finance = *param;
+    auto c = withFinanceParam("downFinanceData", param);
     c.financeCallback = callback;
     record(std::move(c));
 }
@@ -286,19 +297,13 @@ void RecordingDataSource::downFinanceData(const mdservice::RPCFinanceDataParam* 
 void RecordingDataSource::downFinanceData2(const rv::RPCHistoryDataParamD& request,
                                            const rv::HistoryDataCallback& callback)
 {
-    auto c = named("downFinanceData2");
-    c.request = request;
-    c.callback = callback;
-    record(std::move(c));
+    record(withRequest("downFinanceData2", request, callback));
 }
 
 void RecordingDataSource::downSectorStock(const mdservice::RPCFinanceDataParam* param,
                                           const rv::HistoryDataCallback& callback)
 {
-    auto c = named("downSectorStock");
-    c.hasFinanceParam = param != nullptr;
-    if (param)
-        c.finance = *param;
+    auto c = withFinanceParam("downSectorStock", param);
     c.callback = callback;
     record(std::move(c));
 }
