@@ -7,10 +7,10 @@
 #include <emmintrin.h>
 #endif
 
+#include "client/StdFile.h"
 #include "module/MDLog.h"
 #include "module/OrderedTexts.h"
 #include "module/StringUtil.h"
-#include "module/WriteBehindFile.h"
 
 namespace DM {
 
@@ -381,14 +381,27 @@ void writeLines(const AdvancedSolutions& solutions, const CStartUpFlags* flags, 
         sink, helpers, 2 * (helpers + 1));
 }
 
+// Collects the pieces into one text reserved up front.
+class StringSink final : public TextSink
+{
+public:
+    explicit StringSink(std::string& out) : m_out(out) {}
+    void append(const char* data, std::size_t size) override { m_out.append(data, size); }
+
+private:
+    std::string& m_out;
+};
+
+// The text is built (in batches, by a few threads when large) and written through the
+// client's whole-file write, which replaces the file atomically.
 bool saveLines(const std::string& path, const AdvancedSolutions& solutions,
                const CStartUpFlags* flags, const QDate& today)
 {
-    CWriteBehindFile file(path);
-    if (!file.ok())
-        return false;
-    writeLines(solutions, flags, today, file);
-    return file.commit();
+    std::string text;
+    text.reserve(estimatedSize(solutions));
+    StringSink sink(text);
+    writeLines(solutions, flags, today, sink);
+    return stdWriteFile(path, text, "wb");
 }
 
 // --- reading

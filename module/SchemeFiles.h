@@ -55,9 +55,8 @@ HISTORYDATA_EXPORT std::string writeStartUpText(const AdvancedSolutions& solutio
 HISTORYDATA_EXPORT void writeStartUpText(const AdvancedSolutions& solutions,
                                          const CStartUpFlags& flags, const QDate& today,
                                          TextSink& sink);
-// The same texts written straight into the file at `path` (UTF-8), atomically, while they
-// are built (DM::CWriteBehindFile): false, and the old file as it was, when the file cannot
-// be written.
+// The same texts written to the file at `path` (UTF-8) through DM::stdWriteFile, which
+// replaces it atomically: false, and the old file as it was, when it cannot be written.
 HISTORYDATA_EXPORT bool saveSolutionsFile(const std::string& path,
                                           const AdvancedSolutions& solutions);
 HISTORYDATA_EXPORT bool saveStartUpFile(const std::string& path, const AdvancedSolutions& solutions,

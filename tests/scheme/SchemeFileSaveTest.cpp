@@ -10,7 +10,6 @@
 #include "client/StdFile.h"
 #include "module/SchemeFiles.h"
 #include "module/StringUtil.h"
-#include "module/WriteBehindFile.h"
 
 namespace {
 
@@ -226,40 +225,6 @@ TEST_F(SchemeFileSaveAsync, AFailedWriteLeavesTheOldFile)
     EXPECT_EQ(entries(), QStringList{"schemes.txt"});
     EXPECT_FALSE(DM::saveSolutionsFile(path("missing/schemes.txt"), large));
     EXPECT_FALSE(DM::saveSolutionsFile(DM::qsToS(m_dir.path()), old));
-}
-
-// Pieces handed over while earlier ones are still being written, some copied, some taken
-// whole; the file holds them in order once committed, and nothing before.
-TEST_F(SchemeFileSaveAsync, WriteBehindFileKeepsThePiecesInOrder)
-{
-    const std::string p = path("pieces.txt");
-    std::string expected;
-    for (bool commit : {false, true}) {
-        DM::CWriteBehindFile file(p);
-        ASSERT_TRUE(file.ok());
-        expected.clear();
-        for (int i = 0; i < 200; ++i) {
-            std::string piece = std::to_string(i) + std::string(i * 97 % 5000, 'a' + i % 26);
-            expected += piece;
-            if (i % 3 == 0) {
-                file.append(piece.data(), piece.size());
-            } else {
-                file.take(piece);
-                EXPECT_TRUE(piece.empty());
-            }
-        }
-        if (commit) {
-            EXPECT_TRUE(file.commit());
-        }
-    }
-    EXPECT_EQ(contents(p), expected);
-    EXPECT_EQ(entries(), QStringList{"pieces.txt"});
-
-    // One piece: written on the calling thread.
-    DM::CWriteBehindFile one(p);
-    one.append("x", 1);
-    EXPECT_TRUE(one.commit());
-    EXPECT_EQ(contents(p), "x");
 }
 
 }  // namespace
