@@ -155,7 +155,16 @@ public:
         // Room after `full` for one plain code with its separator, and the closing bracket.
         const char* const full = buf + kChunk - (kMaxPlain + 6);
         const char* separator = "[ ";
-        for (const QString& code : set) {
+        // Ascending, so that equal sets give equal text in every process (a set's own order
+        // follows the per-process hash seed).
+        m_sorted.clear();
+        m_sorted.reserve(static_cast<std::size_t>(set.size()));
+        for (const QString& code : set)
+            m_sorted.push_back(&code);
+        std::sort(m_sorted.begin(), m_sorted.end(),
+                  [](const QString* a, const QString* b) { return *a < *b; });
+        for (const QString* sorted : m_sorted) {
+            const QString& code = *sorted;
             if (w > full) {
                 out.append(buf, static_cast<std::size_t>(w - buf));
                 w = buf;
@@ -279,6 +288,7 @@ private:
     bson::JsonWriter m_w;
     TextSink* m_sink;
     std::string m_scratch;
+    std::vector<const QString*> m_sorted;
 };
 
 // Room for the text up front, so that it is not copied while it grows.
