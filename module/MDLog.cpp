@@ -3,40 +3,11 @@
 #include <log4cxx/logger.h>
 #include <log4cxx/spi/location/locationinfo.h>
 
+#include "module/StringUtil.h"
+
 namespace DM {
 
 namespace {
-
-// Length of the valid UTF-8 sequence at p (1 to 4), or 0 when the bytes there are not one
-// (overlong forms, surrogates and values past U+10FFFF included).
-std::size_t utf8Length(const unsigned char* p, std::size_t left)
-{
-    const unsigned char c = p[0];
-    std::size_t n;
-    unsigned min;
-    unsigned v;
-    if (c < 0x80)
-        return 1;
-    if ((c & 0xE0) == 0xC0) {
-        n = 2, min = 0x80, v = c & 0x1Fu;
-    } else if ((c & 0xF0) == 0xE0) {
-        n = 3, min = 0x800, v = c & 0x0Fu;
-    } else if ((c & 0xF8) == 0xF0) {
-        n = 4, min = 0x10000, v = c & 0x07u;
-    } else {
-        return 0;
-    }
-    if (left < n)
-        return 0;
-    for (std::size_t i = 1; i < n; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-        v = v << 6 | (p[i] & 0x3Fu);
-    }
-    if (v < min || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
-        return 0;
-    return n;
-}
 
 // The code point of the valid sequence of length n at p.
 unsigned codePoint(const unsigned char* p, std::size_t n)
@@ -65,7 +36,7 @@ void appendEscaped(std::string& out, const unsigned char* p, std::size_t size)
             ++i;
             continue;
         }
-        const std::size_t n = c < 0x80 ? 0 : utf8Length(p + i, size - i);
+        const std::size_t n = c < 0x80 ? 0 : utf8SequenceLength(reinterpret_cast<const char*>(p + i), size - i);
         if (n == 0) {
             const char hex[] = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
             out.append(hex, sizeof hex);
