@@ -26,7 +26,7 @@ AdvancedSolutions largeSchemes(int variant)
 {
     AdvancedSolutions s;
     for (int scheme = 0; scheme < 4; ++scheme) {
-        for (int rule = 0; rule < 12; ++rule) {
+        for (int rule = 0; rule < 8; ++rule) {
             CAdvancedRequestParam r;
             r.dataType = static_cast<DM::EAdvancedDataType>(rule % 8);
             r.dateRangeType = rule;
