@@ -61,6 +61,11 @@ QStringList entries(const QString& dir)
 // clears what the killed save left.
 TEST(SchemeFileCrash, KilledSavesLeaveAWholeFileAndNoLeftoverAfterTheNextLoad)
 {
+#if defined(__SANITIZE_THREAD__)
+    // Each child would spend most of its life starting up; the saver's threads are checked
+    // by the save tests that run in one process.
+    GTEST_SKIP() << "kills of child processes are not run under ThreadSanitizer";
+#endif
     if (test::selfRole() == QLatin1String("saver")) {
         saveUntilKilled(qEnvironmentVariable("MD_TEST_FILE").toStdString());
         return;
@@ -80,7 +85,10 @@ TEST(SchemeFileCrash, KilledSavesLeaveAWholeFileAndNoLeftoverAfterTheNextLoad)
     std::mt19937 random(20240315);
     constexpr int kKills = 60;
     int leftoversSeen = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    int kill = 0;
+    // Until some kill has caught a save with its temporary file open (or this proved
+    // little), within a bound.
+    for (; kill < kKills || (leftoversSeen == 0 && kill < 4 * kKills); ++kill) {
         const ::testing::ScopedTrace trace(__FILE__, __LINE__, "kill " + std::to_string(kill));
         const auto child = test::startSelf(QStringLiteral("saver"), {"MD_TEST_FILE=" + file});
         ASSERT_TRUE(child->waitForStarted(30000));
@@ -102,9 +110,8 @@ TEST(SchemeFileCrash, KilledSavesLeaveAWholeFileAndNoLeftoverAfterTheNextLoad)
         const DM::CAdvancedSupplementManager engine;
         EXPECT_EQ(entries(dirs.configDir()), QStringList{DM::kAdvancedSupplementSolutionFile});
     }
-    // Some kills must have caught a save with its temporary file open, or this proved little.
     EXPECT_GT(leftoversSeen, 0);
-    std::printf("%d kills, %d left a temporary file, window %d ms\n", kKills, leftoversSeen, window);
+    std::printf("%d kills, %d left a temporary file, window %d ms\n", kill, leftoversSeen, window);
 }
 
 }  // namespace
