@@ -46,6 +46,10 @@ public:
     CAdvancedSupplementManager();
     ~CAdvancedSupplementManager() override;
 
+    // The engine when one exists; never makes one. For late callers such as a dialog
+    // destroyed after release(), which must not build the engine again.
+    static CAdvancedSupplementManager* existingInstance();
+
     // The scheme files. Each saver rewrites its whole file from the maps; saveData() also
     // writes the settings and the start-up file. A failed write is logged; the maps stay.
     void loadData();
