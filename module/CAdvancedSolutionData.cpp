@@ -1,0 +1,61 @@
+#include "module/CAdvancedSolutionData.h"
+
+#include <cfloat>
+#include <climits>
+
+#include "ux/CUiResource.h"
+
+namespace DM {
+
+CAdvancedSolutionData::CAdvancedSolutionData(int type) : UX::CHpfTreeTableData(type) {}
+
+CAdvancedSolutionData::~CAdvancedSolutionData() = default;
+
+QString CAdvancedSolutionData::getText(int column, int unit) const
+{
+    return getTextEx(column, unit, 0);
+}
+
+QString CAdvancedSolutionData::getTextEx(int column, int, int) const
+{
+    switch (column) {
+        case 0:
+            return name;
+        case 1:
+            return ruleText;
+        default:
+            return QString();
+    }
+}
+
+int CAdvancedSolutionData::getInt(int) const
+{
+    return INT_MAX;
+}
+
+double CAdvancedSolutionData::getDouble(int) const
+{
+    return DBL_MAX;
+}
+
+qint64 CAdvancedSolutionData::getLonglong(int) const
+{
+    return LLONG_MAX;
+}
+
+QColor CAdvancedSolutionData::getTextColor(int) const
+{
+    return UX::CUiResource::getColor(QStringLiteral("clr_text_default"));
+}
+
+QString CAdvancedSolutionData::getKey() const
+{
+    return key;
+}
+
+double CAdvancedSolutionData::getChangedValue(int) const
+{
+    return 0.0;
+}
+
+}  // namespace DM
