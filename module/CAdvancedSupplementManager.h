@@ -62,6 +62,10 @@ public:
     // Arms the daily timer from m_timeDownloadSettings.
     void autoTimerDownloadData();
 
+    // Deletes a scheme, also from the start-up schemes (no list could show or uncheck it
+    // there any more); the files change with the next save.
+    void removeSolution(const QString& name);
+
     // --- the run loop (user-interface thread)
     // Starts a run of the named scheme: its rules in key order, one worker each.
     void supplementSolution(QString name);
