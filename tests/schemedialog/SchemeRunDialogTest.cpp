@@ -62,10 +62,11 @@ protected:
 TEST_F(SchemeDialogRun, StartRebuildsTheRequestCodesAndShowsProgress)
 {
     openWithScheme();
-    startAndWaitForTheCall();
+    click(kStartButtonId);
     EXPECT_FALSE(button(kStartButtonId)->isEnabled());
     EXPECT_EQ(status()->fullText(), u("下载中..."));
     EXPECT_TRUE(engine()->isStarted());
+    ASSERT_TRUE(waitForCalls(kHistory, 1));
     // Category words became today's codes, kept in the scheme for the run.
     const CAdvancedRequestParam& rule = scheme(u("s")).first();
     EXPECT_EQ(rule.requestCodes.value(u("SH")), (QSet<QString>{u("600000"), u("600001")}));
