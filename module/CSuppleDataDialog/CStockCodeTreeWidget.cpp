@@ -75,14 +75,16 @@ void CStockCodeTreeWidget::createTree()
     // Each group's rows go in with one insertion, so an attached view hears of four
     // insertions, not one per code.
     QList<QStandardItem*> rows[kStockCodeCategoryCount];
+    m_categoryItems.reserve(m_categoryItems.size() + m_stockCodes.size());
     for (const QString& code : qAsConst(m_stockCodes)) {
         const mdservice::CInstrumentDetailPtr instrument = storeInstrument(code);
         const int group = static_cast<int>(stockCodeCategoryOf(instrument.get()));
+        const QString key = instrument ? stockCodeKey(*instrument) : code;
         CSuppleDialogTreeItem* item = newCheckItem(
-            instrument ? stockCodeItemText(*instrument) : code, Qt::Unchecked);
+            instrument ? stockCodeItemText(key, *instrument) : code, Qt::Unchecked);
         groups[group]->appendChild(item);
         rows[group].append(item);
-        m_categoryItems.insert(instrument ? stockCodeKey(*instrument) : code, item);
+        m_categoryItems.insert(key, item);
     }
     for (int i = 0; i < kStockCodeCategoryCount; ++i) {
         if (!rows[i].isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -57,7 +58,9 @@ private:
     void setAllChecked(Qt::CheckState state);
 
     // Instrument key (or the bare text of a code the store does not know) -> its row.
-    QMap<QString, QStandardItem*> m_categoryItems;
+    // Only ever looked up, never walked in order: a hash, which fills several times
+    // faster than a map for a whole market's codes.
+    QHash<QString, QStandardItem*> m_categoryItems;
     QTreeView* m_view = nullptr;
     QStandardItemModel* m_model = nullptr;
     // Instrument key -> the top-level row addItem made for it.

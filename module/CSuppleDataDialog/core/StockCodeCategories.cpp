@@ -1,5 +1,7 @@
 #include "module/CSuppleDataDialog/core/StockCodeCategories.h"
 
+#include <QStringBuilder>
+
 #include "client/StockKey.h"
 #include "client/StockTypeCenter.h"
 #include "datasource/IndexTest.h"
@@ -63,17 +65,18 @@ QString stockCodeKey(const mdservice::CInstrumentDetail& instrument)
 
 QString stockCodeItemText(const mdservice::CInstrumentDetail& instrument)
 {
-    return stockCodeKey(instrument) + QLatin1Char(' ') + UX::sToQs(instrument.name());
+    return stockCodeItemText(stockCodeKey(instrument), instrument);
+}
+
+QString stockCodeItemText(const QString& key, const mdservice::CInstrumentDetail& instrument)
+{
+    // One allocation for the whole text: the tree makes one per code of a market.
+    return key % QLatin1Char(' ') % UX::sToQs(instrument.name());
 }
 
 QString addedStockItemText(const mdservice::CInstrumentDetail& instrument)
 {
     return UX::sToQs(instrument.code()) + QLatin1Char(' ') + UX::sToQs(instrument.name());
-}
-
-bool stockCodeTextLess(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseSensitive) < 0;
 }
 
 }  // namespace DM

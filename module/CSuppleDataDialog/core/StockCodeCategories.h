@@ -28,14 +28,12 @@ HISTORYDATA_EXPORT EStockCodeCategory stockCodeCategoryOf(
 
 // market + code, the key both of the tree's maps use.
 HISTORYDATA_EXPORT QString stockCodeKey(const mdservice::CInstrumentDetail& instrument);
-// A category row: key, blank, name ("SH600000 浦发银行").
+// A category row: key, blank, name ("SH600000 浦发银行"); the second form takes the
+// key already made, as the tree needs it for its map too.
 HISTORYDATA_EXPORT QString stockCodeItemText(const mdservice::CInstrumentDetail& instrument);
+HISTORYDATA_EXPORT QString stockCodeItemText(const QString& key,
+                                             const mdservice::CInstrumentDetail& instrument);
 // A row the host added: code, blank, name, without the market ("600000 浦发银行").
 HISTORYDATA_EXPORT QString addedStockItemText(const mdservice::CInstrumentDetail& instrument);
-
-// The order the tree's model sorts its rows in: display texts compared code unit by
-// code unit, whatever the locale. Rows put in this order beforehand come out of the
-// model's sort unmoved.
-HISTORYDATA_EXPORT bool stockCodeTextLess(const QString& a, const QString& b);
 
 }  // namespace DM
