@@ -61,23 +61,28 @@ void tourCodeTree(HostWindow&, QWidget* opened,
     auto* tree = dynamic_cast<DM::CStockCodeTreeWidget*>(opened);
     if (!tree)
         return;
-    // Instruments the host adds come in as checked rows of their own; one is unchecked
-    // again, as a user would.
+    // Instruments the host adds come in as checked rows of their own (these three are
+    // not among the shown codes); the last is unchecked again, as a user would.
     QVector<std::shared_ptr<mdservice::CInstrumentDetail>> added;
-    for (const char* key : {"SH600000", "SZ000001", "SH000300"}) {
-        if (auto inst = DM::DataCenter::getInstrument(key))
-            added.append(inst);
+    for (const char* market : {"SH", "SZ"}) {
+        const mdservice::InstrumentSet set = DM::DataCenter::getInstruments(market);
+        auto it = set.begin();
+        for (int i = 0; it != set.end() && i < 3; ++it, ++i) {
+            if (i > 0 && added.size() < 3)
+                added.append(*it);
+        }
     }
     tree->addItem(added);
     QStandardItemModel* model = tree->model();
     if (model->rowCount() > 0)
         model->item(model->rowCount() - 1)->setCheckState(Qt::Unchecked);
-    const QList<QStandardItem*> others = model->findItems(QStringLiteral("其他"));
-    if (!others.isEmpty())
-        tree->treeView()->expand(others.first()->index());
-    const QList<QStandardItem*> stocks = model->findItems(QStringLiteral("股票"));
-    if (!stocks.isEmpty())
-        tree->treeView()->expand(stocks.first()->index());
+    // The unknown codes and the indices open, the added rows in sight at the bottom.
+    for (const QString& group : {QStringLiteral("其他"), QStringLiteral("指数")}) {
+        const QList<QStandardItem*> found = model->findItems(group);
+        if (!found.isEmpty())
+            tree->treeView()->expand(found.first()->index());
+    }
+    tree->treeView()->scrollToBottom();
     shoot(QStringLiteral("31-codetree-added"));
 }
 
