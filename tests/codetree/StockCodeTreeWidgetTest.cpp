@@ -4,6 +4,7 @@
 #include <QStandardItemModel>
 #include <QStringList>
 #include <QTreeView>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,7 +15,40 @@
 #include "tests/support/ItemViewClick.h"
 #include "tests/support/PlatformSeams.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MD_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MD_TEST_ASAN 1
+#endif
+#endif
+#ifdef MD_TEST_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
+
+// Under the address sanitizer a freed block stays poisoned while it sits in quarantine,
+// so a test can tell that an object it no longer reaches was really deleted. The leak
+// checker cannot: it files a lost item with the Qt allocations it is told to ignore.
+bool canTellFreed()
+{
+#ifdef MD_TEST_ASAN
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool wasFreed(const void* p)
+{
+#ifdef MD_TEST_ASAN
+    return __asan_address_is_poisoned(p) != 0;
+#else
+    (void)p;
+    return false;
+#endif
+}
 
 using InstrumentList = QVector<std::shared_ptr<mdservice::CInstrumentDetail>>;
 
@@ -337,6 +371,49 @@ TEST_F(StockCodeTreeWidgetTest, ClearThenCheckAllThenDestructionTouchNoFreedItem
     tree->checkAll();
     EXPECT_EQ(tree->model()->findItems(kStock).value(0)->child(0)->checkState(), Qt::Checked);
     tree.reset();
+}
+
+TEST_F(StockCodeTreeWidgetTest, EveryOperationThatDropsTheRootFreesIt)
+{
+    struct DropCase
+    {
+        const char* name;
+        std::function<void(std::unique_ptr<DM::CStockCodeTreeWidget>&)> drop;
+        bool replaced;  // a new root takes its place
+        bool keepsRows;  // the old groups stay rows of the model
+    };
+    const DropCase cases[] = {
+        {"createTree", [](auto& t) { t->createTree(); }, true, true},
+        {"reload", [](auto& t) { t->reload(); }, true, true},
+        {"setStockCodes",
+         [](auto& t) {
+             QList<QString> codes{"SH600016"};
+             t->setStockCodes(codes);
+         },
+         true, false},
+        {"clear", [](auto& t) { t->clear(); }, false, false},
+        {"destruction", [](auto& t) { t.reset(); }, false, false},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tree = makeTree({"SH600000"});
+        const DM::CSuppleDialogTreeItem* old = tree->rootItem();
+        ASSERT_NE(old, nullptr);
+        // The old groups stay rows until the model is emptied; they must not keep
+        // pointing at a root that is gone.
+        QStandardItem* oldGroup = tree->model()->item(0);
+        c.drop(tree);
+        if (tree) {
+            EXPECT_NE(tree->rootItem(), old);
+            EXPECT_EQ(tree->rootItem() != nullptr, c.replaced);
+        }
+        if (c.keepsRows) {
+            EXPECT_EQ(DM::asSuppleItem(oldGroup)->logicalParent(), nullptr);
+        }
+        if (canTellFreed()) {
+            EXPECT_TRUE(wasFreed(old));
+        }
+    }
 }
 
 TEST_F(StockCodeTreeWidgetTest, SetStockCodesRebuildsFromScratch)
