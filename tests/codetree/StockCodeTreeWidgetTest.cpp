@@ -403,8 +403,8 @@ TEST_F(StockCodeTreeWidgetTest, EveryOperationThatDropsTheRootFreesIt)
         // pointing at a root that is gone.
         QStandardItem* oldGroup = tree->model()->item(0);
         c.drop(tree);
+        // (The new root may sit at the old one's address: only the freed check tells.)
         if (tree) {
-            EXPECT_NE(tree->rootItem(), old);
             EXPECT_EQ(tree->rootItem() != nullptr, c.replaced);
         }
         if (c.keepsRows) {
