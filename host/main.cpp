@@ -13,6 +13,7 @@
 
 #include "HostEntry.h"
 #include "HostWindow.h"
+#include "ux/CDesktopSetup.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("historydata-demo"));
     configureLogging();
+    // The same locale, texts and fonts offscreen as under a window system.
+    if (!UX::CDesktopSetup::apply())
+        std::fprintf(stderr, "Qt's Chinese translations are missing in %s\n",
+                     qPrintable(UX::CDesktopSetup::translationsPath()));
 
     int rc = 0;
     {

@@ -32,6 +32,7 @@
 #include "ux/CUiResource.h"
 #include "ux/EventId.h"
 #include "ux/UXString.h"
+#include "ux/WidgetUtil.h"
 
 namespace DM {
 
@@ -281,6 +282,9 @@ void CFastDownloadDataWidget::createUi()
     top->addLayout(columns);
     top->addWidget(m_statusLabel);
     top->addWidget(m_progressBar);
+    // A run shows and hides both; the buttons above must not move under the mouse.
+    UX::keepSpaceWhenHidden(m_statusLabel);
+    UX::keepSpaceWhenHidden(m_progressBar);
 
     // Filled last: every control exists before the combo box reports its first index.
     m_dataTypeCombo->addItem(getDataTypeName(0));
