@@ -2,14 +2,11 @@
 // and every text is drawn whole at the theme's size.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QFontInfo>
-#include <QLabel>
 #include <map>
 
 #include "tests/datacentre_run/RunFixture.h"
+#include "tests/support/ReadableTexts.h"
 #include "ux/CMediumNormalButton.h"
-#include "ux/CUiResource.h"
 
 namespace {
 
@@ -61,21 +58,9 @@ TEST_F(DataCentreDesktopTest, ButtonsStayPutBeforeDuringAndAfterARun)
 
 TEST_F(DataCentreDesktopTest, EveryTextAtTheThemeSizeAndWhole)
 {
-    const int themeSize =
-        UX::CUiResource::getFont(QStringLiteral("fnt_default_normal")).pixelSize();
     ASSERT_TRUE(startWith("SH_600000", "getHistoryDataAsync2"));
     report("getHistoryDataAsync2", 12, 3, "SH600000");
     ASSERT_TRUE(statusShown());
     pump();
-    for (QWidget* c : widget()->findChildren<QWidget*>()) {
-        if (!c->isVisibleTo(dialog.get()))
-            continue;
-        const char* kind = c->metaObject()->className();
-        EXPECT_EQ(QFontInfo(c->font()).pixelSize(), themeSize) << kind;
-        const QString text = c->property("text").toString();
-        if ((qobject_cast<QAbstractButton*>(c) || qobject_cast<QLabel*>(c)) && !text.isEmpty()) {
-            EXPECT_GE(c->width(), c->sizeHint().width())
-                << kind << " cut: " << text.toStdString();
-        }
-    }
+    test::expectReadableTexts(widget());  // the panel; the frame's title has a font of its own
 }

@@ -2,23 +2,21 @@
 // digit, and every text at the theme's size.
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimeEdit>
 #include <map>
 #include <memory>
-#include <thread>
 
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
 #include "tests/support/FastDownloadFixture.h"
 #include "tests/support/FastDownloadProbe.h"
+#include "tests/support/ReadableTexts.h"
 #include "tests/support/RecordingDataSource.h"
 #include "ux/CMessageTip.h"
 #include "ux/CProgressBar.h"
-#include "ux/CUiResource.h"
 
 using DM::CFastDownloadDataWidget;
 using test::fastBox;
@@ -121,18 +119,7 @@ TEST_F(FastDownloadDesktop, TimeOfDayIsTypedDigitByDigit)
 
 TEST_F(FastDownloadDesktop, EveryTextAtTheThemeSizeAndWhole)
 {
-    const int themeSize = UX::CUiResource::getFont(QStringLiteral("fnt_default_normal")).pixelSize();
     w->statusLabel()->setText(QStringLiteral("正在下载SFag2711"));
     w->statusLabel()->show();
-    for (QWidget* c : w->findChildren<QWidget*>()) {
-        if (!c->isVisibleTo(w.get()))
-            continue;
-        const char* kind = c->metaObject()->className();
-        EXPECT_EQ(QFontInfo(c->font()).pixelSize(), themeSize) << kind;
-        const QString text = c->property("text").toString();
-        if ((qobject_cast<QAbstractButton*>(c) || qobject_cast<QLabel*>(c)) && !text.isEmpty()) {
-            EXPECT_GE(c->width(), c->sizeHint().width())
-                << kind << " cut: " << text.toStdString();
-        }
-    }
+    test::expectReadableTexts(w.get());
 }
