@@ -13,6 +13,7 @@
 #include "client/CSuppleDialogTreeItem.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
 #include "ux/CCheckBox.h"
+#include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
 
 namespace {
@@ -97,6 +98,13 @@ void tourFastDownload(HostWindow& host, QWidget* opened,
     shoot(QStringLiteral("25-fastdownload-timed"));
     if (w->isDownloading())
         start->click();
+
+    // The advanced class: its own tree in place of the picker.
+    if (auto* kinds = w->findChild<UX::CComboBox*>()) {
+        kinds->setCurrentIndex(1);
+        shoot(QStringLiteral("26-fastdownload-advanced"));
+        kinds->setCurrentIndex(0);
+    }
 }
 
 }  // namespace
