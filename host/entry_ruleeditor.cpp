@@ -47,18 +47,10 @@ QWidget* openRuleEditor(HostWindow& host)
     return editor;
 }
 
-template <class T>
-T* control(QWidget* w, int id)
-{
-    for (T* c : w->findChildren<T*>())
-        if (c->id() == id)
-            return c;
-    return nullptr;
-}
 
 void selectType(QWidget* w, int type)
 {
-    if (auto* combo = control<UX::CComboBox>(w, DM::CSetDataSolutionDialog::kIdTypeCombo))
+    if (auto* combo = hostControl<UX::CComboBox>(w, DM::CSetDataSolutionDialog::kIdTypeCombo))
         combo->setCurrentIndex(combo->findData(type));
 }
 
@@ -95,7 +87,7 @@ void tourRuleEditor(HostWindow& host, QWidget* opened,
         if (DM::CSuppleDialogTreeItem* sz = picker->marketItem(QStringLiteral("SZ")))
             sz->setCheckState(Qt::Checked);
     for (int id : {0, 1, 5})
-        if (auto* box = control<UX::CCheckBox>(editor, id))
+        if (auto* box = hostControl<UX::CCheckBox>(editor, id))
             box->click();
     shoot(QStringLiteral("42-ruleeditor-finance"));
 
@@ -111,7 +103,7 @@ void tourRuleEditor(HostWindow& host, QWidget* opened,
     shoot(QStringLiteral("44-ruleeditor-fund"));
 
     // "确认": the rule goes to the log.
-    if (auto* confirm = control<UX::CPushButton>(editor, DM::CSetDataSolutionDialog::kIdConfirmButton))
+    if (auto* confirm = hostControl<UX::CPushButton>(editor, DM::CSetDataSolutionDialog::kIdConfirmButton))
         confirm->click();
 }
 
