@@ -1,5 +1,6 @@
 // The data-centre dialog. The host keeps one: closing hides it, and opening it again
 // brings the same dialog back with its state.
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -15,6 +16,8 @@
 #include "module/StructuredFundFile.h"
 #include "ux/CMediumNormalButton.h"
 #include "ux/CProgressBar.h"
+#include "ux/CRadioButton.h"
+#include "ux/CSoftCalendarLineEdit.h"
 
 namespace {
 
@@ -133,6 +136,30 @@ void tourDownload(HostWindow& host, DM::CSupplementDataWidget* widget,
     shoot(QStringLiteral("10-datacentre-failed"));
 }
 
+// The custom range's start date, its calendar open as the user opens it.
+void tourCalendar(DM::CSupplementDataWidget* widget,
+                  const std::function<void(const QString& name)>& shoot)
+{
+    UX::CRadioButton* custom = nullptr;
+    UX::CRadioButton* week = nullptr;
+    for (UX::CRadioButton* r : widget->findChildren<UX::CRadioButton*>()) {
+        if (r->text() == QStringLiteral("自定义时段"))
+            custom = r;
+        else if (r->text() == QStringLiteral("最近1周"))
+            week = r;
+    }
+    const QList<UX::CSoftCalendarLineEdit*> edits =
+        widget->findChildren<UX::CSoftCalendarLineEdit*>();
+    if (!custom || !week || edits.isEmpty())
+        return;
+    custom->click();
+    edits.front()->showCalendar();
+    shoot(QStringLiteral("10-datacentre-calendar"));
+    if (QWidget* popup = edits.front()->calendar()->window())
+        popup->hide();
+    week->click();
+}
+
 // The tour shows three kinds with panels of their own: ticks (the tick limit's presets, no
 // period, no end date), Hong Kong connect flows (the second picker and its two boxes) and
 // structured funds (the fund tree, with a few funds picked).
@@ -143,6 +170,7 @@ void tourDataCentre(HostWindow& host, QWidget* opened,
     DM::CSupplementDataWidget* widget = dialog ? dialog->widget() : nullptr;
     if (!widget)
         return;
+    tourCalendar(widget, shoot);
     widget->setDataTypeShow(QStringLiteral("分笔成交数据"));
     shoot(QStringLiteral("10-datacentre-tick"));
     widget->setDataTypeShow(QStringLiteral("港股资金流向数据"));

@@ -13,6 +13,7 @@
 #include "client/CSuppleDialogTreeItem.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
 #include "ux/CCheckBox.h"
+#include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
 
 namespace {
@@ -44,15 +45,6 @@ QWidget* openFastDownload(HostWindow& host)
     return widget;
 }
 
-// The tour's hands: the controls found the way a user sees them, by kind and id.
-template <class T>
-T* control(QWidget* w, int id)
-{
-    for (T* c : w->findChildren<T*>())
-        if (c->id() == id)
-            return c;
-    return nullptr;
-}
 
 void wait(int ms)
 {
@@ -69,11 +61,11 @@ void tourFastDownload(HostWindow& host, QWidget* opened,
     if (!w)
         return;
     for (int id : {1, 3, 6})  // 1-minute and daily bars, repeat every N minutes
-        if (auto* box = control<UX::CCheckBox>(w, id))
+        if (auto* box = hostControl<UX::CCheckBox>(w, id))
             box->click();
     if (DM::CSuppleDialogTreeItem* sf = w->stockTree()->marketItem(QStringLiteral("SF")))
         sf->setCheckState(Qt::Checked);
-    auto* start = control<UX::CMediumNormalButton>(w, 5);
+    auto* start = hostControl<UX::CMediumNormalButton>(w, 5);
     if (!start)
         return;
     start->click();
@@ -88,7 +80,7 @@ void tourFastDownload(HostWindow& host, QWidget* opened,
     shoot(QStringLiteral("24-fastdownload-stopped"));
 
     // The time of day: the host's clock passes the set time.
-    if (auto* timed = control<UX::CCheckBox>(w, 7))
+    if (auto* timed = hostControl<UX::CCheckBox>(w, 7))
         timed->click();
     w->timeEdit()->setTime(QTime(15, 5));
     w->slotCheckUpdateTime(QStringLiteral("15:04:59"));
@@ -97,6 +89,13 @@ void tourFastDownload(HostWindow& host, QWidget* opened,
     shoot(QStringLiteral("25-fastdownload-timed"));
     if (w->isDownloading())
         start->click();
+
+    // The advanced class: its own tree in place of the picker.
+    if (auto* kinds = w->findChild<UX::CComboBox*>()) {
+        kinds->setCurrentIndex(1);
+        shoot(QStringLiteral("26-fastdownload-advanced"));
+        kinds->setCurrentIndex(0);
+    }
 }
 
 }  // namespace

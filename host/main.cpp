@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
@@ -13,6 +15,7 @@
 
 #include "HostEntry.h"
 #include "HostWindow.h"
+#include "ux/CDesktopSetup.h"
 
 namespace {
 
@@ -37,10 +40,23 @@ void settle(int ms)
     loop.exec();
 }
 
+// The window as a user sees it: with the popups open over it (a calendar, a list).
+QPixmap grabWithPopups(QWidget* w)
+{
+    QPixmap shot = w->grab();
+    QPainter painter(&shot);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == w || !top->isVisible() || top->windowType() != Qt::Popup)
+            continue;
+        painter.drawPixmap(top->geometry().topLeft() - w->geometry().topLeft(), top->grab());
+    }
+    return shot;
+}
+
 bool shoot(QWidget* w, const QString& dir, const QString& name)
 {
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
-    const bool ok = w->grab().save(path);
+    const bool ok = grabWithPopups(w).save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     return ok;
 }
@@ -87,6 +103,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("historydata-demo"));
     configureLogging();
+    // The same locale, texts and fonts offscreen as under a window system.
+    if (!UX::CDesktopSetup::apply())
+        std::fprintf(stderr, "Qt's Chinese translations are missing in %s\n",
+                     qPrintable(UX::CDesktopSetup::translationsPath()));
 
     int rc = 0;
     {

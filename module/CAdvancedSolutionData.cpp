@@ -1,8 +1,5 @@
 #include "module/CAdvancedSolutionData.h"
 
-#include <cfloat>
-#include <climits>
-
 #include "ux/CUiResource.h"
 
 namespace DM {
@@ -26,21 +23,6 @@ QString CAdvancedSolutionData::getTextEx(int column, int, int) const
         default:
             return QString();
     }
-}
-
-int CAdvancedSolutionData::getInt(int) const
-{
-    return INT_MAX;
-}
-
-double CAdvancedSolutionData::getDouble(int) const
-{
-    return DBL_MAX;
-}
-
-qint64 CAdvancedSolutionData::getLonglong(int) const
-{
-    return LLONG_MAX;
 }
 
 QColor CAdvancedSolutionData::getTextColor(int) const

@@ -18,6 +18,7 @@ enum ESolutionRowKind : int {
 // its instrument selection, or a code or category word of that market. Besides what it
 // shows, a row keeps what its deletion needs: the rule's key, the market code and the
 // entry, never to be recovered from the shown names.
+// Its cells hold no numbers: the tree row's "no number" values stand.
 class CAdvancedSolutionData : public UX::CHpfTreeTableData
 {
 public:
@@ -26,9 +27,6 @@ public:
 
     QString getText(int column, int unit) const override;
     QString getTextEx(int column, int unit, int decimals) const override;
-    int getInt(int column) const override;
-    double getDouble(int column) const override;
-    qint64 getLonglong(int column) const override;
     QColor getTextColor(int column) const override;
     QString getKey() const override;
     double getChangedValue(int column) const override;

@@ -52,11 +52,12 @@ public:
 
     // The scheme files. Each saver rewrites its whole file from the maps; saveData() also
     // writes the settings and the start-up file. A failed write is logged; the maps stay.
+    // saveStartUpDownloadData tells whether the file was written.
     void loadData();
     void loadTimeDownloadData();
     void loadStartUpDownloadData();
     void saveData();
-    void saveStartUpDownloadData();
+    bool saveStartUpDownloadData();
     void saveTimeDownloadData();
 
     // Arms the daily timer from m_timeDownloadSettings.

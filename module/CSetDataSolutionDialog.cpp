@@ -14,6 +14,7 @@
 #include "module/PickerMarkets.h"
 #include "module/StringUtil.h"
 #include "module/StructuredFundFile.h"
+#include "module/StructuredFundRows.h"
 #include "module/TriStateCheck.h"
 #include "module/core/SolutionRule.h"
 #include "ux/CBaseWidget.h"
@@ -37,9 +38,6 @@ namespace {
 
 const QString kButtonImage = QStringLiteral("img_btn_medium_normal");
 const QString kSectorMarket = QStringLiteral("WI");
-// Selectable, user-checkable and enabled.
-const Qt::ItemFlags kCheckableFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
-                                    Qt::ItemIsEnabled);
 
 UX::CWidgetList* makeList(Qt::Orientation orientation, QWidget* parent)
 {
@@ -49,14 +47,6 @@ UX::CWidgetList* makeList(Qt::Orientation orientation, QWidget* parent)
     return list;
 }
 
-CSuppleDialogTreeItem* checkableItem(const QString& text, bool checked)
-{
-    auto* item = new CSuppleDialogTreeItem(text);
-    item->setCheckable(true);
-    item->setFlags(kCheckableFlags);
-    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    return item;
-}
 
 void resetSectorPicker(CStockTreeWidget* picker)
 {
@@ -509,7 +499,7 @@ void CSetDataSolutionDialog::createFundTree(bool checked)
     QMap<QString, CStructuredFund> funds = loadStructuredFunds(structuredFundPath());
     if (m_fundModel) {
         m_fundModel->clear();
-        m_fundModel->appendRow(checkableItem(QStringLiteral("分级基金"), checked));
+        m_fundModel->appendRow(newCheckableTreeItem(QStringLiteral("分级基金"), checked));
     }
     m_fundMap = std::move(funds);
     m_fundList.clear();
@@ -526,22 +516,7 @@ void CSetDataSolutionDialog::slotSelectItems(QVector<QString> stockList)
     if (type == ADVANCED_DATA_STRUCTURED_FUND) {
         if (!m_fundModel)
             return;
-        for (const QString& key : stockList) {
-            const auto it = m_fundMap.constFind(key);
-            if (it == m_fundMap.constEnd() || m_fundList.contains(key))
-                continue;
-            m_fundList.append(key);
-            CSuppleDialogTreeItem* row = checkableItem(key, true);
-            for (const QString& text : {QStringLiteral("母基金 ") + it->motherCode(),
-                                        QStringLiteral("A基金 ") + it->fundACode(),
-                                        QStringLiteral("B基金 ") + it->fundBCode()}) {
-                auto* code = new CSuppleDialogTreeItem(text);
-                code->setFlags(Qt::ItemIsEnabled);
-                row->appendRow(code);
-                row->appendChild(code);
-            }
-            m_fundModel->appendRow(row);
-        }
+        appendStructuredFundRows(*m_fundModel, m_fundMap, m_fundList, stockList);
         return;
     }
     QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;

@@ -8,6 +8,7 @@
 
 #include "module/CAdvancedRequestParam.h"
 #include "module/CStructuredFund.h"
+#include "module/HistoryDataExport.h"
 #include "ux/CCommonDialog.h"
 
 class QStandardItem;
@@ -32,8 +33,9 @@ struct CSolutionBuild;
 
 // The rule editor: the modal dialog "方案设置" in which the user composes one download rule
 // of a scheme. The scheme widget creates it once, clear()s it before every use, runs exec()
-// and reads getSolutionData() when exec() returned kResultConfirmed.
-class CSetDataSolutionDialog final : public UX::CCommonDialog
+// and reads getSolutionData() when exec() returned kResultConfirmed. Exported for the demo
+// host, which also opens it on its own.
+class HISTORYDATA_EXPORT CSetDataSolutionDialog final : public UX::CCommonDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY(CSetDataSolutionDialog)

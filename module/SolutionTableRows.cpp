@@ -84,20 +84,18 @@ CAdvancedSolutionDataPtr buildSolutionRows(const CAdvancedRequestParam& rule)
     CAdvancedSolutionDataPtr root =
         makeRow(ruleKey, ruleKey, rule.getRuleText(), ruleKey, SOLUTION_ROW_SELECTION, ruleKey);
 
-    const QString sectorText = QStringLiteral("板块") + sep + detail + sep + range;
-    for (int i = 0; i < rule.sectors.size(); ++i) {
-        auto row = makeRow(childKey(ruleKey, 's', i), rule.sectors[i], sectorText, ruleKey,
-                           SOLUTION_ROW_SECTOR, ruleKey);
-        row->entry = rule.sectors[i];
-        root->appendChild(row);
-    }
-    const QString marketText = QStringLiteral("市场") + sep + detail + sep + range;
-    for (int i = 0; i < rule.markets.size(); ++i) {
-        auto row = makeRow(childKey(ruleKey, 'w', i), rule.markets[i], marketText, ruleKey,
-                           SOLUTION_ROW_WHOLE_MARKET, ruleKey);
-        row->entry = rule.markets[i];
-        root->appendChild(row);
-    }
+    // Sector and whole-market entries: one row each, in list order.
+    const auto appendEntries = [&](const QList<QString>& entries, const QString& caption,
+                                   char tag, int kind) {
+        const QString text = caption + sep + detail + sep + range;
+        for (int i = 0; i < entries.size(); ++i) {
+            auto row = makeRow(childKey(ruleKey, tag, i), entries[i], text, ruleKey, kind, ruleKey);
+            row->entry = entries[i];
+            root->appendChild(row);
+        }
+    };
+    appendEntries(rule.sectors, QStringLiteral("板块"), 's', SOLUTION_ROW_SECTOR);
+    appendEntries(rule.markets, QStringLiteral("市场"), 'w', SOLUTION_ROW_WHOLE_MARKET);
     const QString selectionText = detail + sep + range;
     int position = 0;
     for (auto it = rule.marketList.cbegin(); it != rule.marketList.cend(); ++it, ++position) {

@@ -74,6 +74,16 @@ void CBaseHpfTable::setColumnWidth(int column, int width)
 
 void CBaseHpfTable::adjustColumnWidth()
 {
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { fitColumns(); }, Qt::QueuedConnection);
+}
+
+void CBaseHpfTable::fitColumns()
+{
+    m_fitPending = false;
     if (!m_itemModel)
         return;
     const int columns = m_itemModel->columnCount();

@@ -44,7 +44,8 @@ public:
 
     // The column's width; adjustColumnWidth keeps it at least this wide.
     void setColumnWidth(int column, int width);
-    // Fits every column to its header and its rows in view.
+    // Fits every column to its header and its rows in view. The fit runs once the event
+    // loop is next reached, so a table filled one part at a time is measured once.
     void adjustColumnWidth();
 
     // Every row leaves the table; check boxes forget their rows.
@@ -76,6 +77,7 @@ protected:
 private:
     Q_DISABLE_COPY(CBaseHpfTable)
     void applyFlags();
+    void fitColumns();
 
     int m_id;
     int m_menuFlags;
@@ -84,6 +86,7 @@ private:
     IBaseHpfTableModel* m_model = nullptr;
     CHpfItemModel* m_itemModel = nullptr;
     QHash<int, int> m_setWidths;
+    bool m_fitPending = false;
     QHash<int, QAbstractItemDelegate*> m_delegates;
 };
 

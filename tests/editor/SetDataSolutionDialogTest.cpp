@@ -11,6 +11,7 @@
 #include "client/DataCenter.h"
 #include "client/TimeSeq.h"
 #include "module/CSuppleDataDialog/CSuppleTreeView.h"
+#include "tests/editor/RuleWords.h"
 #include "tests/support/DataCentreInstruments.h"
 #include "tests/support/ItemViewClick.h"
 #include "tests/support/PlatformSeams.h"
@@ -28,11 +29,11 @@ using DM::CSetDataSolutionDialog;
 
 namespace {
 
-using MarketList = QMap<QString, QSet<QString>>;
+using test::kFund;
+using test::kIndex;
+using test::kStock;
+using test::MarketList;
 
-const QString kStock = QStringLiteral("股票");
-const QString kIndex = QStringLiteral("指数");
-const QString kFund = QStringLiteral("基金，债券，回购，权证，ETF");
 const QString kFundA = QStringLiteral("150001 甲");
 
 QStringList comboTexts(const QComboBox* combo)

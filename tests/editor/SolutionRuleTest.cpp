@@ -5,6 +5,7 @@
 #include "client/DataCenter.h"
 #include "client/TimeSeq.h"
 #include "module/core/SolutionRule.h"
+#include "tests/editor/RuleWords.h"
 #include "tests/support/DataCentreInstruments.h"
 
 using DM::CSolutionChoices;
@@ -12,12 +13,12 @@ using DM::composeSolutionRule;
 
 namespace {
 
-using MarketList = QMap<QString, QSet<QString>>;
+using test::kExpired;
+using test::kFund;
+using test::kIndex;
+using test::kStock;
+using test::MarketList;
 
-const QString kStock = QStringLiteral("股票");
-const QString kIndex = QStringLiteral("指数");
-const QString kFund = QStringLiteral("基金，债券，回购，权证，ETF");
-const QString kExpired = QStringLiteral("过期股票");
 
 mdservice::CInstrumentDetailPtr inst(const char* market, const char* code)
 {
