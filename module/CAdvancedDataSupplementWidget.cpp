@@ -123,6 +123,8 @@ void CAdvancedDataSupplementWidget::createUi()
     schemeRow->addFixedWidget(
         makeButton(kRemoveSchemeButtonId, QStringLiteral("删除方案"), schemeRow),
         UX::ANCHOR_CENTER, false);
+    // Fixed items keep to the start of their list: the spaces between them stay as given.
+    schemeRow->addStretchSpace(1);
     outer->addFixedWidget(schemeRow, UX::ANCHOR_FILL, false);
     updateSolutionCombox(QString());
 
@@ -144,6 +146,7 @@ void CAdvancedDataSupplementWidget::createUi()
         ruleButtons->addFixedSpace(20);
         ruleButtons->addFixedWidget(makeButton(id, text, ruleButtons), UX::ANCHOR_CENTER, false);
     }
+    ruleButtons->addStretchSpace(1);
     tableRow->addFixedWidget(ruleButtons, UX::ANCHOR_FILL, false);
     outer->addStretchWidget(tableRow, 1, UX::ANCHOR_FILL, false);
 
