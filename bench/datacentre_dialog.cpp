@@ -10,6 +10,7 @@
 
 #include "client/DataCenter.h"
 #include "module/CSuppleDataDialog/CSupplementDataDialog.h"
+#include "bench/support/OpenAgainstFloor.h"
 
 namespace {
 
@@ -59,19 +60,7 @@ double openFloorMs()
 
 void BM_OpenDataCentreDialog(benchmark::State& state)
 {
-    double dialogMs = 0;
-    double floorMs = 0;
-    for (auto _ : state) {
-        const double d = openDialogMs();
-        const double f = openFloorMs();
-        dialogMs += d;
-        floorMs += f;
-        state.SetIterationTime((d + f) / 1000.0);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["dialog_ms"] = dialogMs / n;
-    state.counters["floor_ms"] = floorMs / n;
-    state.counters["ratio"] = floorMs > 0 ? dialogMs / floorMs : 0;
+    openAgainstFloor(state, openDialogMs, openFloorMs);
     state.counters["instruments"] = [] {
         double count = 0;
         for (const std::string& market : DM::DataCenter::getMarkets())

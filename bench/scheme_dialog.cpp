@@ -16,19 +16,18 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <chrono>
 #include <memory>
 
 #include "client/ConfigDir.h"
-#include "client/MarketNameConfig.h"
 #include "client/StdFile.h"
 #include "module/CAdvancedDataSupplementDialog.h"
 #include "module/CAdvancedSupplementManager.h"
 #include "module/SchemeFiles.h"
-#include "module/SolutionTableRows.h"
 #include "module/StringUtil.h"
 #include "module/core/TimeDownloadSettings.h"
+#include "bench/support/OpenAgainstFloor.h"
+#include "bench/support/PlainRuleRows.h"
 
 namespace {
 
@@ -128,25 +127,8 @@ double openFloorMs()
         auto* view = new QTreeView(&window);
         auto* model = new QStandardItemModel(view);
         model->setColumnCount(2);
-        for (const DM::CAdvancedRequestParam& rule : solutions[kShown]) {
-            const QString text = DM::getPeriodName(rule.period) + QLatin1Char('|') +
-                                 DM::getDateRangeName(rule.dateRangeType);
-            QList<QStandardItem*> ruleRow{new QStandardItem(rule.getKey()),
-                                          new QStandardItem(rule.getRuleText())};
-            for (auto it = rule.marketList.cbegin(); it != rule.marketList.cend(); ++it) {
-                const std::string exchange = DM::getExchangeByMarket(DM::qsToS(it.key()));
-                QList<QStandardItem*> marketRow{
-                    new QStandardItem(
-                        QString::fromStdString(DM::getMarketNameConfig()->name(exchange))),
-                    new QStandardItem(text)};
-                QStringList codes = it.value().values();
-                std::sort(codes.begin(), codes.end());
-                for (const QString& code : qAsConst(codes))
-                    marketRow.first()->appendRow({new QStandardItem(code), new QStandardItem(text)});
-                ruleRow.first()->appendRow(marketRow);
-            }
-            model->appendRow(ruleRow);
-        }
+        for (const DM::CAdvancedRequestParam& rule : solutions[kShown])
+            appendPlainRuleRows(model->invisibleRootItem(), rule);
         view->setModel(model);
         layout->addWidget(new QLabel(QStringLiteral("方案设置"), &window));
         layout->addWidget(combo);
@@ -163,24 +145,11 @@ double openFloorMs()
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Both in one run, alternating, so the ratio is not skewed by the machine's load.
 // Argument: codes per market of each rule of the shown scheme.
 void BM_OpenSchemeDialog(benchmark::State& state)
 {
     World world(static_cast<int>(state.range(0)));
-    double dialogMs = 0;
-    double floorMs = 0;
-    for (auto _ : state) {
-        const double d = openDialogMs();
-        const double f = openFloorMs();
-        dialogMs += d;
-        floorMs += f;
-        state.SetIterationTime((d + f) / 1000.0);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["dialog_ms"] = dialogMs / n;
-    state.counters["floor_ms"] = floorMs / n;
-    state.counters["ratio"] = floorMs > 0 ? dialogMs / floorMs : 0;
+    openAgainstFloor(state, openDialogMs, openFloorMs);
     state.counters["shown_rows"] = 10.0 * (1 + 2 * (1 + static_cast<double>(state.range(0))));
 }
 

@@ -116,26 +116,34 @@ void addRule(QWidget* dialog, int type, const QString& market, const QString& wo
     press(dialog, DM::kAddRuleButtonId);
 }
 
+// The scheme table: the dialog's own tree view (the rule editor's are in its window).
+QTreeView* schemeTable(QWidget* dialog)
+{
+    for (auto* view : dialog->findChildren<QTreeView*>())
+        if (view->window() == dialog)
+            return view;
+    return nullptr;
+}
+
 // Selects the first row of the scheme table that shows `text` under a row showing `parent`.
 void selectRow(QWidget* dialog, const QString& parent, const QString& text)
 {
-    for (auto* view : dialog->findChildren<QTreeView*>()) {
-        if (view->window() != dialog)
-            continue;
-        view->expandAll();
-        const QAbstractItemModel* model = view->model();
-        for (int r = 0; r < model->rowCount(); ++r) {
-            const QModelIndex rule = model->index(r, 0);
-            for (int m = 0; m < model->rowCount(rule); ++m) {
-                const QModelIndex market = model->index(m, 0, rule);
-                if (market.data().toString() != parent)
-                    continue;
-                for (int c = 0; c < model->rowCount(market); ++c) {
-                    const QModelIndex code = model->index(c, 0, market);
-                    if (code.data().toString() == text) {
-                        view->setCurrentIndex(code);
-                        return;
-                    }
+    QTreeView* view = schemeTable(dialog);
+    if (!view)
+        return;
+    view->expandAll();
+    const QAbstractItemModel* model = view->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QModelIndex rule = model->index(r, 0);
+        for (int m = 0; m < model->rowCount(rule); ++m) {
+            const QModelIndex market = model->index(m, 0, rule);
+            if (market.data().toString() != parent)
+                continue;
+            for (int c = 0; c < model->rowCount(market); ++c) {
+                const QModelIndex code = model->index(c, 0, market);
+                if (code.data().toString() == text) {
+                    view->setCurrentIndex(code);
+                    return;
                 }
             }
         }
@@ -145,9 +153,8 @@ void selectRow(QWidget* dialog, const QString& parent, const QString& text)
 // A user opens the rule rows to see what they hold.
 void expandTable(QWidget* dialog)
 {
-    for (auto* view : dialog->findChildren<QTreeView*>())
-        if (view->window() == dialog)
-            view->expandAll();
+    if (QTreeView* view = schemeTable(dialog))
+        view->expandAll();
 }
 
 void tourSchemes(HostWindow& host, QWidget* opened,

@@ -3,8 +3,12 @@
 #include "module/core/RuleMerge.h"
 #include "module/core/SchemeNames.h"
 #include "module/core/SchemeRowDeletion.h"
+#include "tests/support/QtTexts.h"
 
 namespace {
+
+using test::textSet;
+using test::u;
 
 using DM::AdvancedSolution;
 using DM::AdvancedSolutions;
@@ -12,19 +16,6 @@ using DM::CAdvancedRequestParam;
 using DM::CSchemeRowTarget;
 using DM::ERuleAddResult;
 using Selection = QMap<QString, QSet<QString>>;
-
-QSet<QString> set(std::initializer_list<const char*> items)
-{
-    QSet<QString> s;
-    for (const char* i : items)
-        s.insert(QString::fromUtf8(i));
-    return s;
-}
-
-QString u(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 CAdvancedRequestParam kline(const Selection& selection, int range = DM::DATE_RANGE_ALL)
 {
@@ -76,24 +67,24 @@ TEST(RuleMerge, SelectionsOfOneKeyJoin)
     sectorsOnly.sectors = {u("板块A")};
     sectorsOnly.markets = {u("沪深A股")};
     const Case cases[] = {
-        {"sectors and markets only", {{"SH", set({"600000"})}}, sectorsOnly,
-         ERuleAddResult::NothingAdded, {{"SH", set({"600000"})}}},
+        {"sectors and markets only", {{"SH", textSet({"600000"})}}, sectorsOnly,
+         ERuleAddResult::NothingAdded, {{"SH", textSet({"600000"})}}},
         {"second daily K-line rule, another range",
-         {{"SH", set({"600000"})}},
-         kline({{"SH", set({"600001", "600000"})}, {"SZ", {}}}, DM::DATE_RANGE_LAST_DAY),
+         {{"SH", textSet({"600000"})}},
+         kline({{"SH", textSet({"600001", "600000"})}, {"SZ", {}}}, DM::DATE_RANGE_LAST_DAY),
          ERuleAddResult::Merged,
-         {{"SH", set({"600000", "600001"})}, {"SZ", {}}}},
-        {"codes already there", {{"SH", set({"600000", "股票"})}},
-         kline({{"SH", set({"股票"})}}), ERuleAddResult::NothingAdded,
-         {{"SH", set({"600000", "股票"})}}},
-        {"codes into an old whole market", {{"SH", {}}}, kline({{"SH", set({"600000"})}}),
+         {{"SH", textSet({"600000", "600001"})}, {"SZ", {}}}},
+        {"codes already there", {{"SH", textSet({"600000", "股票"})}},
+         kline({{"SH", textSet({"股票"})}}), ERuleAddResult::NothingAdded,
+         {{"SH", textSet({"600000", "股票"})}}},
+        {"codes into an old whole market", {{"SH", {}}}, kline({{"SH", textSet({"600000"})}}),
          ERuleAddResult::NothingAdded, {{"SH", {}}}},
-        {"a new whole market replaces codes", {{"SH", set({"600000"})}}, kline({{"SH", {}}}),
+        {"a new whole market replaces codes", {{"SH", textSet({"600000"})}}, kline({{"SH", {}}}),
          ERuleAddResult::Merged, {{"SH", {}}}},
         {"whole into whole", {{"SF", {}}}, kline({{"SF", {}}}), ERuleAddResult::NothingAdded,
          {{"SF", {}}}},
-        {"a new market with an empty set", {{"SH", set({"600000"})}}, kline({{"IF", {}}}),
-         ERuleAddResult::Merged, {{"SH", set({"600000"})}, {"IF", {}}}},
+        {"a new market with an empty set", {{"SH", textSet({"600000"})}}, kline({{"IF", {}}}),
+         ERuleAddResult::Merged, {{"SH", textSet({"600000"})}, {"IF", {}}}},
     };
     for (const Case& c : cases) {
         AdvancedSolution scheme;
@@ -119,7 +110,7 @@ TEST(RuleMerge, ARuleOfAnotherKeyIsStoredAsItIs)
 {
     AdvancedSolution scheme;
     scheme.insert(kline({{"SH", {}}}).getKey(), kline({{"SH", {}}}));
-    CAdvancedRequestParam minute = kline({{"SZ", set({"000002"})}}, DM::DATE_RANGE_LAST_WEEK);
+    CAdvancedRequestParam minute = kline({{"SZ", textSet({"000002"})}}, DM::DATE_RANGE_LAST_WEEK);
     minute.period = DM::kPeriodMinute;
     EXPECT_EQ(DM::addRuleToScheme(scheme, minute), ERuleAddResult::Inserted);
     ASSERT_EQ(scheme.size(), 2);
@@ -132,11 +123,11 @@ protected:
     SchemeRowDeletion()
     {
         CAdvancedRequestParam r =
-            kline({{"SH", set({"股票", "600000"})}, {"SF", {}}, {"SZ", set({"000002"})}});
+            kline({{"SH", textSet({"股票", "600000"})}, {"SF", {}}, {"SZ", textSet({"000002"})}});
         r.sectors = {u("上证50")};
         r.markets = {u("上证50")};  // the same text as the sector: rows tell them apart
         m_scheme.insert(r.getKey(), r);
-        CAdvancedRequestParam tick = kline({{"SZ", set({"000002"})}});
+        CAdvancedRequestParam tick = kline({{"SZ", textSet({"000002"})}});
         tick.dataType = DM::ADVANCED_DATA_TICK;
         tick.period = DM::kPeriodTick;
         m_scheme.insert(tick.getKey(), tick);
@@ -161,22 +152,22 @@ TEST_F(SchemeRowDeletion, EachRowRemovesWhatItShows)
     const QList<QString> sector{u("上证50")};
     const Case cases[] = {
         {"SH market row", {CSchemeRowTarget::Market, klineKey(), u("SH"), {}},
-         {{"SF", {}}, {"SZ", set({"000002"})}}, sector, sector},
+         {{"SF", {}}, {"SZ", textSet({"000002"})}}, sector, sector},
         {"the whole SF market", {CSchemeRowTarget::Market, klineKey(), u("SF"), {}},
-         {{"SH", set({"股票", "600000"})}, {"SZ", set({"000002"})}}, sector, sector},
+         {{"SH", textSet({"股票", "600000"})}, {"SZ", textSet({"000002"})}}, sector, sector},
         {"the 股票 row", {CSchemeRowTarget::Code, klineKey(), u("SH"), u("股票")},
-         {{"SH", set({"600000"})}, {"SF", {}}, {"SZ", set({"000002"})}}, sector, sector},
+         {{"SH", textSet({"600000"})}, {"SF", {}}, {"SZ", textSet({"000002"})}}, sector, sector},
         {"a code row", {CSchemeRowTarget::Code, klineKey(), u("SH"), u("600000")},
-         {{"SH", set({"股票"})}, {"SF", {}}, {"SZ", set({"000002"})}}, sector, sector},
+         {{"SH", textSet({"股票"})}, {"SF", {}}, {"SZ", textSet({"000002"})}}, sector, sector},
         {"the last code of a market takes the market, never widens it",
          {CSchemeRowTarget::Code, klineKey(), u("SZ"), u("000002")},
-         {{"SH", set({"股票", "600000"})}, {"SF", {}}}, sector, sector},
+         {{"SH", textSet({"股票", "600000"})}, {"SF", {}}}, sector, sector},
         {"a code of another market", {CSchemeRowTarget::Code, klineKey(), u("SF"), u("000002")},
-         {{"SH", set({"股票", "600000"})}, {"SF", {}}, {"SZ", set({"000002"})}}, sector, sector},
+         {{"SH", textSet({"股票", "600000"})}, {"SF", {}}, {"SZ", textSet({"000002"})}}, sector, sector},
         {"the sector", {CSchemeRowTarget::Sector, klineKey(), {}, u("上证50")},
-         {{"SH", set({"股票", "600000"})}, {"SF", {}}, {"SZ", set({"000002"})}}, {}, sector},
+         {{"SH", textSet({"股票", "600000"})}, {"SF", {}}, {"SZ", textSet({"000002"})}}, {}, sector},
         {"the whole-market entry", {CSchemeRowTarget::WholeMarket, klineKey(), {}, u("上证50")},
-         {{"SH", set({"股票", "600000"})}, {"SF", {}}, {"SZ", set({"000002"})}}, sector, {}},
+         {{"SH", textSet({"股票", "600000"})}, {"SF", {}}, {"SZ", textSet({"000002"})}}, sector, {}},
     };
     for (const Case& c : cases) {
         AdvancedSolution scheme = m_scheme;
@@ -204,7 +195,7 @@ TEST_F(SchemeRowDeletion, ARuleGoesWithItsRowOrItsLastEntry)
     EXPECT_TRUE(scheme.isEmpty());
 
     // A rule of a type that needs no instruments stays valid with nothing chosen.
-    CAdvancedRequestParam dividend = kline({{"SH", set({"600000"})}});
+    CAdvancedRequestParam dividend = kline({{"SH", textSet({"600000"})}});
     dividend.dataType = DM::ADVANCED_DATA_DIVIDEND;
     scheme.insert(dividend.getKey(), dividend);
     DM::removeSchemeRow(scheme, {CSchemeRowTarget::Market, dividend.getKey(), u("SH"), {}});

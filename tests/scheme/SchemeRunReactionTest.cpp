@@ -3,16 +3,14 @@
 #include "module/SupplementMsgType.h"
 #include "module/core/SchemeRunReaction.h"
 #include "module/core/TimeDownloadSettings.h"
+#include "tests/support/QtTexts.h"
 
 namespace {
 
+using test::u;
+
 using DM::CSchemeRunReaction;
 using DM::ESchemeMessage;
-
-QString u(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 TEST(SchemeRunReaction, EngineMessages)
 {

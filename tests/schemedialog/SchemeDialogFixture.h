@@ -6,23 +6,17 @@
 #include <QTreeView>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include "module/CAdvancedDataSupplementDialog.h"
 #include "module/CAdvancedDataSupplementWidget.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/QtTexts.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
 #include "ux/CProgressBar.h"
 #include "ux/CSimpleTextWidget.h"
-
-// Readable failures: gtest finds this through QString's (global) namespace.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace test {
 

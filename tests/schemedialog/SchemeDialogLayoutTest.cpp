@@ -5,15 +5,14 @@
 #include "module/SchemeFiles.h"
 #include "tests/schemedialog/SchemeDialogFixture.h"
 #include "ux/EventId.h"
+#include "tests/support/QtTexts.h"
+#include "tests/support/ReadableTexts.h"
 
 namespace {
 
-using namespace DM;
+using test::u;
 
-QString u(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using namespace DM;
 
 std::string schemeLine(const char* name)
 {
@@ -56,6 +55,8 @@ TEST_F(SchemeDialog, OpensWithItsControls)
     const QStringList shown{u("K线数据(日线数据) | K线数据|日线数据|全部"),
                             u("  上海证券交易所 | 日线数据|全部"), u("    600000 | 日线数据|全部")};
     EXPECT_EQ(rows(), shown);
+    dialog.show();
+    test::expectReadableTexts(dialog.widget());  // the frame's title has a font of its own
 }
 
 TEST_F(SchemeDialog, TheStoredSchemeStaysTheOneTheDailyRunDownloads)

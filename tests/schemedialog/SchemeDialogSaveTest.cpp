@@ -6,16 +6,14 @@
 #include "module/SchemeFiles.h"
 #include "tests/schemedialog/SchemeDialogFixture.h"
 #include "ux/EventId.h"
+#include "tests/support/QtTexts.h"
 
 namespace {
 
+using test::u;
+
 using namespace DM;
 using test::EngineAccess;
-
-QString u(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 const std::string kOldSchemes =
     "{ \"name\" : \"old\", \"datas\" : [ { \"datatype\" : 3, \"daterangetype\" : 1 } ] }";

@@ -6,24 +6,15 @@
 #include "module/SchemeFiles.h"
 #include "tests/schemedialog/SchemeDialogFixture.h"
 #include "ux/CMessageBox.h"
+#include "tests/support/QtTexts.h"
 
 namespace {
 
+using test::textSet;
+using test::u;
+
 using namespace DM;
 using test::EngineAccess;
-
-QString u(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-
-QSet<QString> set(std::initializer_list<const char*> items)
-{
-    QSet<QString> s;
-    for (const char* i : items)
-        s.insert(u(i));
-    return s;
-}
 
 class SchemeDialogEditing : public test::SchemeDialogFixture
 {
@@ -34,7 +25,7 @@ protected:
     {
         CAdvancedRequestParam r;
         r.sectors = {u("上证50")};
-        r.marketList = {{u("SH"), set({"股票", "600000"})}, {u("SZ"), set({"000002"})}};
+        r.marketList = {{u("SH"), textSet({"股票", "600000"})}, {u("SZ"), textSet({"000002"})}};
         addScheme(u("s"), {r});
         open();
     }
@@ -174,12 +165,12 @@ TEST_F(SchemeDialogEditing, DeletingARowRemovesWhatItShows)
     const QList<QString> sector{u("上证50")};
     const Case cases[] = {
         {"the rule row", "K线数据(日线数据)", 0, false, {}, {}},
-        {"the SH market row", "上海证券交易所", 1, true, {{u("SZ"), set({"000002"})}}, sector},
+        {"the SH market row", "上海证券交易所", 1, true, {{u("SZ"), textSet({"000002"})}}, sector},
         {"the 股票 row", "股票", 2, true,
-         {{u("SH"), set({"600000"})}, {u("SZ"), set({"000002"})}}, sector},
-        {"a code row", "000002", 2, true, {{u("SH"), set({"股票", "600000"})}}, sector},
+         {{u("SH"), textSet({"600000"})}, {u("SZ"), textSet({"000002"})}}, sector},
+        {"a code row", "000002", 2, true, {{u("SH"), textSet({"股票", "600000"})}}, sector},
         {"the sector row", "上证50", 1, true,
-         {{u("SH"), set({"股票", "600000"})}, {u("SZ"), set({"000002"})}}, {}},
+         {{u("SH"), textSet({"股票", "600000"})}, {u("SZ"), textSet({"000002"})}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,7 +196,7 @@ TEST_F(SchemeDialogEditing, DeletingARowRemovesWhatItShows)
 TEST_F(SchemeDialogEditing, TheLastEntryOfARuleTakesTheRuleButNotItsRowYet)
 {
     CAdvancedRequestParam r;
-    r.marketList = {{u("SZ"), set({"000002"})}};
+    r.marketList = {{u("SZ"), textSet({"000002"})}};
     addScheme(u("s"), {r});
     open();
     ASSERT_TRUE(selectRow(u("000002"), 2));

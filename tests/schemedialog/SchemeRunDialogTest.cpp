@@ -8,18 +8,16 @@
 #include "module/SupplementMsgType.h"
 #include "tests/schemedialog/SchemeDialogFixture.h"
 #include "ux/CMessageBox.h"
+#include "tests/support/QtTexts.h"
 
 namespace {
+
+using test::u;
 
 using namespace DM;
 using test::EngineAccess;
 
 const char kHistory[] = "getHistoryDataAsync2";
-
-QString u(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 class SchemeDialogRun : public test::SchemeDialogFixture
 {
