@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/CategoryTypes.h"
 #include "client/DataCenter.h"
 #include "client/InstrumentDetail.h"
 #include "client/StockTypeCenter.h"
@@ -47,30 +48,13 @@ std::vector<rv::RPCHistoryDataParamD> hotPath(const DM::CFastDownloadChoices& c)
     return DM::buildFastDownloadRequests(p, s, DM::fastDownloadCurrentDay(false), false);
 }
 
-bool takenByFloor(int type)
-{
-    switch (type) {
-        case mdservice::kTypeStock:
-        case mdservice::kTypeIndex:
-        case mdservice::kTypeFund:
-        case mdservice::kTypeBond:
-        case mdservice::kTypeRepo:
-        case mdservice::kTypeWarrant:
-        case mdservice::kTypeEtf:
-        case mdservice::kTypeLof:
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::vector<rv::RPCHistoryDataParamD> floorPath()
 {
     rv::RPCHistoryDataParamD one;
     for (const char* market : {"SH", "SZ"}) {
         std::vector<std::string> list;
         for (const auto& inst : *DM::DataCenter::getInstrumentsShared(market))
-            if (takenByFloor(inst->typeId()))
+            if (bench::inAnyCategory(inst->typeId()))
                 list.push_back(inst->code());
         one.markets.emplace_back(market);
         one.codes.push_back(std::move(list));

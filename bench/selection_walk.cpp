@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/CategoryTypes.h"
 #include "client/DataCenter.h"
 #include "client/StockTypeCenter.h"
 #include "module/CSuppleDataDialog/SelectionWalk.h"
@@ -55,30 +56,13 @@ DM::CSelectionInput everyCategory()
     return in;
 }
 
-bool takenByFloor(int type)
-{
-    switch (type) {
-        case mdservice::kTypeStock:
-        case mdservice::kTypeIndex:
-        case mdservice::kTypeFund:
-        case mdservice::kTypeBond:
-        case mdservice::kTypeRepo:
-        case mdservice::kTypeWarrant:
-        case mdservice::kTypeEtf:
-        case mdservice::kTypeLof:
-            return true;
-        default:
-            return false;
-    }
-}
-
 DM::CSelectionLists floorLoop()
 {
     DM::CSelectionLists out;
     for (const char* market : {"SH", "SZ"}) {
         QVector<QString> list;
         for (const auto& p : *DM::DataCenter::getInstrumentsShared(market))
-            if (takenByFloor(p->typeId()))
+            if (bench::inAnyCategory(p->typeId()))
                 list.append(QString::fromStdString(p->code()));
         out.markets.append(QLatin1String(market));
         out.codes.append(list);
