@@ -1,5 +1,3 @@
-#include <log4cxx/consoleappender.h>
-#include <log4cxx/fileappender.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/patternlayout.h>
 
@@ -12,6 +10,7 @@
 #include <cstdio>
 
 #include "HostEntry.h"
+#include "client/LogAppenders.h"
 #include "HostWindow.h"
 
 namespace {
@@ -22,12 +21,12 @@ void configureLogging()
     LayoutPtr layout(new PatternLayout(LOG4CXX_STR("%d{HH:mm:ss,SSS} %-5p [%t] %m (%F:%L)%n")));
     LoggerPtr logger = Logger::getLogger("MDStdFile");
     logger->setLevel(Level::getInfo());
-    logger->addAppender(AppenderPtr(new ConsoleAppender(layout)));
+    logger->addAppender(DM::makeConsoleLogAppender(layout));
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(dir);
     const QString file = dir + QStringLiteral("/historydata-demo.log");
-    logger->addAppender(AppenderPtr(new FileAppender(layout, file.toStdString(), true)));
-    std::fprintf(stderr, "log file: %s\n", qPrintable(file));
+    logger->addAppender(DM::makeFileLogAppender(layout, file.toUtf8().toStdString()));
+    std::fprintf(stderr, "log file: %s\n", file.toUtf8().constData());
 }
 
 void settle(int ms)
@@ -41,7 +40,7 @@ bool shoot(QWidget* w, const QString& dir, const QString& name)
 {
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
     const bool ok = w->grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.toUtf8().constData());
     return ok;
 }
 
