@@ -8,12 +8,39 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "HostEntry.h"
 #include "client/LogAppenders.h"
 #include "HostWindow.h"
 
 namespace {
+
+QtMessageHandler g_qtHandler = nullptr;
+
+// The offscreen plugin warns of every window feature it lacks; none matters to the tour.
+void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (g_qtHandler)
+        g_qtHandler(type, context, text);
+}
+
+// Without a desktop session (a container, the offscreen tour) there is no runtime folder;
+// a private one of our own keeps Qt from announcing the default it picks.
+void ensureRuntimeDir()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray dir = QDir::tempPath().toUtf8() + "/runtime-" + QByteArray::number(getuid());
+    ::mkdir(dir.constData(), 0700);
+    struct stat st {};
+    if (::stat(dir.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+        (st.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", dir);
+}
 
 void configureLogging()
 {
@@ -82,6 +109,9 @@ int main(int argc, char** argv)
             tourDir = QString::fromLocal8Bit(argv[i + 1]);
     if (!tourDir.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        g_qtHandler = qInstallMessageHandler(dropOffscreenNotices);
+    ensureRuntimeDir();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("historydata-demo"));
