@@ -83,8 +83,7 @@ bool shoot(QWidget* w, const QString& dir, const QString& name)
 {
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
     const bool ok = grabWithPopups(w).save(path);
-    std::printf("%s %s
-", ok ? "wrote" : "FAILED", path.toUtf8().constData());
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.toUtf8().constData());
     return ok;
 }
 
