@@ -77,11 +77,11 @@ void CAdvancedSupplementManager::saveData()
     saveStartUpDownloadData();
 }
 
-void CAdvancedSupplementManager::saveStartUpDownloadData()
+bool CAdvancedSupplementManager::saveStartUpDownloadData()
 {
     const CStartUpFlags flags{m_downloadedToday, m_downloadedOn};
     const QDate today = utils::now().date();
-    writeFile(kAdvancedDefaultStartUpDownloadFile, [&](const std::string& path) {
+    return writeFile(kAdvancedDefaultStartUpDownloadFile, [&](const std::string& path) {
         return saveStartUpFile(path, m_startUpSolutions, flags, today);
     });
 }
