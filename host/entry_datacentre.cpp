@@ -83,8 +83,8 @@ void waitIdle(DM::CSupplementDataWidget* widget)
 }
 
 // A K-line download of a dozen Shanghai instruments against the demo data service: a
-// moving bar, a pause by the service and the resume by the user, the completion, and a
-// failing download.
+// moving bar, a pause by the service that holds until the user goes on and the service
+// resumes, the completion, and a failing download.
 void tourDownload(HostWindow& host, DM::CSupplementDataWidget* widget,
                   const std::function<void(const QString& name)>& shoot)
 {
@@ -117,12 +117,17 @@ void tourDownload(HostWindow& host, DM::CSupplementDataWidget* widget,
     clickStart(widget);
     waitFor([bar] { return bar->value() >= 3; });
     shoot(QStringLiteral("10-datacentre-downloading"));
-    // The service pauses at the first instrument; the user goes on.
+    // The service pauses the download; it stays paused over a few paces until the user
+    // goes on and the service resumes.
     const int seen = bar->value();
     waitFor([bar, seen] { return bar->value() != seen; });
     host.sendServiceMessage(1, chosen.front()->market() + "." + chosen.front()->code());
+    QElapsedTimer paused;
+    paused.start();
+    waitFor([&paused, &slow] { return paused.elapsed() > 3 * slow.paceMs; });
     shoot(QStringLiteral("10-datacentre-paused"));
     clickStart(widget);
+    host.sendServiceMessage(27, std::string());
     waitIdle(widget);
     shoot(QStringLiteral("10-datacentre-complete"));
 

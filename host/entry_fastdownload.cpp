@@ -11,6 +11,7 @@
 #include "HostWindow.h"
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
+#include "ux/CProgressBar.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
@@ -71,10 +72,17 @@ void tourFastDownload(HostWindow& host, QWidget* opened,
     start->click();
     wait(300);
     shoot(QStringLiteral("21-fastdownload-running"));
+    const int runningValue = w->progressBar()->value();
     host.sendServiceMessage(0, std::string());  // the connection drops
     shoot(QStringLiteral("22-fastdownload-dropped"));
+    host.sendServiceMessage(27, std::string());  // and comes back
     w->slotTimeout();  // the one retry, without waiting its ten seconds
-    wait(300);
+    // The retry's own progress, past where the first run was shot.
+    QElapsedTimer retrying;
+    retrying.start();
+    while (w->isDownloading() && w->progressBar()->value() <= runningValue + 1 &&
+           retrying.elapsed() < 5000)
+        wait(20);
     shoot(QStringLiteral("23-fastdownload-retry"));
     start->click();  // stop
     shoot(QStringLiteral("24-fastdownload-stopped"));

@@ -1,5 +1,3 @@
-#include <log4cxx/consoleappender.h>
-#include <log4cxx/fileappender.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/patternlayout.h>
 
@@ -12,12 +10,40 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "HostEntry.h"
+#include "client/LogAppenders.h"
 #include "HostWindow.h"
 #include "ux/CDesktopSetup.h"
 
 namespace {
+
+QtMessageHandler g_qtHandler = nullptr;
+
+// The offscreen plugin warns of every window feature it lacks; none matters to the tour.
+void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (g_qtHandler)
+        g_qtHandler(type, context, text);
+}
+
+// Without a desktop session (a container, the offscreen tour) there is no runtime folder;
+// a private one of our own keeps Qt from announcing the default it picks.
+void ensureRuntimeDir()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray dir = QDir::tempPath().toUtf8() + "/runtime-" + QByteArray::number(getuid());
+    ::mkdir(dir.constData(), 0700);
+    struct stat st {};
+    if (::stat(dir.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+        (st.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", dir);
+}
 
 void configureLogging()
 {
@@ -25,12 +51,12 @@ void configureLogging()
     LayoutPtr layout(new PatternLayout(LOG4CXX_STR("%d{HH:mm:ss,SSS} %-5p [%t] %m (%F:%L)%n")));
     LoggerPtr logger = Logger::getLogger("MDStdFile");
     logger->setLevel(Level::getInfo());
-    logger->addAppender(AppenderPtr(new ConsoleAppender(layout)));
+    logger->addAppender(DM::makeConsoleLogAppender(layout));
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(dir);
     const QString file = dir + QStringLiteral("/historydata-demo.log");
-    logger->addAppender(AppenderPtr(new FileAppender(layout, file.toStdString(), true)));
-    std::fprintf(stderr, "log file: %s\n", qPrintable(file));
+    logger->addAppender(DM::makeFileLogAppender(layout, file.toUtf8().toStdString()));
+    std::fprintf(stderr, "log file: %s\n", file.toUtf8().constData());
 }
 
 void settle(int ms)
@@ -57,7 +83,7 @@ bool shoot(QWidget* w, const QString& dir, const QString& name)
 {
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
     const bool ok = grabWithPopups(w).save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.toUtf8().constData());
     return ok;
 }
 
@@ -104,6 +130,9 @@ int main(int argc, char** argv)
             tourDir = QString::fromLocal8Bit(argv[i + 1]);
     if (!tourDir.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        g_qtHandler = qInstallMessageHandler(dropOffscreenNotices);
+    ensureRuntimeDir();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("historydata-demo"));

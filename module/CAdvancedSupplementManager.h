@@ -18,6 +18,7 @@
 #include "module/CAdvancedRequestParam.h"
 #include "module/HistoryDataExport.h"
 #include "module/RuleRunDates.h"
+#include "module/SharedDownloaderStop.h"
 
 class QTimer;
 
@@ -174,6 +175,10 @@ private:
     bool isDownloadedToday(int dataType) const;
     bool timedDownloadOn() const;
     void startRule(const CAdvancedRequestParam& rule, const QString& solution);
+    // Ends the run; the library's stop is called only when `stopLibrary` is set.
+    void endSupplement(bool stopLibrary);
+    // Another requester stopped the shared downloader under the rule in flight.
+    void downloaderStoppedElsewhere();
     // Ends the rule in flight; its incremental times are stored only on success.
     void endRule(bool succeeded);
     void armDailyTimer(bool afterFiring);
@@ -183,6 +188,7 @@ private:
     qint64 m_ruleInFlight = 0;  // serial of the rule in flight, 0 for none
     QString m_inFlightSolution;  // the scheme the rule in flight was started for
     std::optional<CIncrementalWriteBack> m_inFlightWriteBack;
+    DownloaderClaimPtr m_downloaderClaim;  // held while a history rule is in flight
 };
 
 }  // namespace DM
