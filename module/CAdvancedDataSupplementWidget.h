@@ -62,9 +62,9 @@ public:
 
     bool handleEvent(int event, int sender, int value, QString text, void* data) override;
 
-    virtual void updateThemeStyle();
-
 protected:
+    // The time edit's style sheet from the theme.
+    virtual void updateThemeStyle();
     void createUi();
     void enableUi(bool enabled);
     void updateTableShowBySolution();
