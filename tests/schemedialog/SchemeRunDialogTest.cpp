@@ -19,7 +19,7 @@ using test::EngineAccess;
 
 const char kHistory[] = "getHistoryDataAsync2";
 
-class SchemeDialogRun : public test::SchemeDialogFixture
+class SchemeDialogRunAsync : public test::SchemeDialogFixture
 {
 protected:
     // A scheme "s" of one K-line rule over the SH stocks.
@@ -40,7 +40,7 @@ protected:
     bool idle() const
     {
         return button(kStartButtonId)->isEnabled() && status()->fullText() == u("下载信息") &&
-               !const_cast<SchemeDialogRun*>(this)->engine()->isStarted();
+               !const_cast<SchemeDialogRunAsync*>(this)->engine()->isStarted();
     }
 
     QStringList boxTexts() const
@@ -51,13 +51,13 @@ protected:
         return texts;
     }
 
-    SchemeDialogRun() { m_recorder.emplace(); }
+    SchemeDialogRunAsync() { m_recorder.emplace(); }
     UX::CMessageBoxRecorder& boxes() { return *m_recorder; }
 
     std::optional<UX::CMessageBoxRecorder> m_recorder;
 };
 
-TEST_F(SchemeDialogRun, StartRebuildsTheRequestCodesAndShowsProgress)
+TEST_F(SchemeDialogRunAsync, StartRebuildsTheRequestCodesAndShowsProgress)
 {
     openWithScheme();
     click(kStartButtonId);
@@ -85,7 +85,7 @@ TEST_F(SchemeDialogRun, StartRebuildsTheRequestCodesAndShowsProgress)
     EXPECT_TRUE(boxTexts().isEmpty());
 }
 
-TEST_F(SchemeDialogRun, StartsThatCannotRunSayWhy)
+TEST_F(SchemeDialogRunAsync, StartsThatCannotRunSayWhy)
 {
     struct Case
     {
@@ -112,7 +112,7 @@ TEST_F(SchemeDialogRun, StartsThatCannotRunSayWhy)
     }
 }
 
-TEST_F(SchemeDialogRun, StartDuringAStartUpRunAsksFirst)
+TEST_F(SchemeDialogRunAsync, StartDuringAStartUpRunAsksFirst)
 {
     openWithScheme();
     CAdvancedRequestParam startUp = rule(ADVANCED_DATA_KLINE);
@@ -144,7 +144,7 @@ TEST_F(SchemeDialogRun, StartDuringAStartUpRunAsksFirst)
     EXPECT_FALSE(button(kStartButtonId)->isEnabled());
 }
 
-TEST_F(SchemeDialogRun, ErrorsAndFinishesEndTheRunShown)
+TEST_F(SchemeDialogRunAsync, ErrorsAndFinishesEndTheRunShown)
 {
     struct Case
     {
@@ -190,7 +190,7 @@ TEST_F(SchemeDialogRun, ErrorsAndFinishesEndTheRunShown)
     }
 }
 
-TEST_F(SchemeDialogRun, ADroppedConnectionAlsoStopsTheEnginesRun)
+TEST_F(SchemeDialogRunAsync, ADroppedConnectionAlsoStopsTheEnginesRun)
 {
     openWithScheme();
     startAndWaitForTheCall();
@@ -207,7 +207,7 @@ TEST_F(SchemeDialogRun, ADroppedConnectionAlsoStopsTheEnginesRun)
     EXPECT_EQ(boxTexts().size(), 1);
 }
 
-TEST_F(SchemeDialogRun, ARunStartedWhileTheBoxIsOpenIsNotSetIdleAfterIt)
+TEST_F(SchemeDialogRunAsync, ARunStartedWhileTheBoxIsOpenIsNotSetIdleAfterIt)
 {
     addScheme(u("timed"), {rule(ADVANCED_DATA_KLINE)});
     openWithScheme();
