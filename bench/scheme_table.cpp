@@ -14,6 +14,7 @@
 #include "module/CAdvancedSolutionTable.h"
 #include "module/SolutionTableRows.h"
 #include "module/StringUtil.h"
+#include "bench/support/PlainRuleRows.h"
 
 namespace {
 
@@ -57,27 +58,8 @@ int fillFloor(QStandardItemModel& model, const std::vector<DM::CAdvancedRequestP
     model.clear();
     model.setColumnCount(2);
     QStandardItem* root = model.invisibleRootItem();
-    for (const DM::CAdvancedRequestParam& rule : scheme) {
-        QStringList tables;
-        for (int id : rule.tableIds)
-            tables << DM::getTableIdName(id);
-        const QString text = tables.join(QLatin1Char(',')) + QLatin1Char('|') +
-                             DM::getDateRangeName(rule.dateRangeType);
-        QList<QStandardItem*> ruleRow{new QStandardItem(rule.getKey()),
-                                      new QStandardItem(rule.getRuleText())};
-        for (auto it = rule.marketList.cbegin(); it != rule.marketList.cend(); ++it) {
-            const std::string exchange = DM::getExchangeByMarket(DM::qsToS(it.key()));
-            QList<QStandardItem*> marketRow{
-                new QStandardItem(QString::fromStdString(DM::getMarketNameConfig()->name(exchange))),
-                new QStandardItem(text)};
-            QStringList codes = it.value().values();
-            std::sort(codes.begin(), codes.end());
-            for (const QString& code : qAsConst(codes))
-                marketRow.first()->appendRow({new QStandardItem(code), new QStandardItem(text)});
-            ruleRow.first()->appendRow(marketRow);
-        }
-        root->appendRow(ruleRow);
-    }
+    for (const DM::CAdvancedRequestParam& rule : scheme)
+        appendPlainRuleRows(root, rule);
     return model.rowCount();
 }
 

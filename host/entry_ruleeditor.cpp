@@ -4,6 +4,7 @@
 #include <QStandardItemModel>
 #include <log4cxx/logger.h>
 
+#include "EditorTourHands.h"
 #include "HostEntry.h"
 #include "HostWindow.h"
 #include "client/CStockTreeWidget.h"
@@ -45,22 +46,6 @@ QWidget* openRuleEditor(HostWindow& host)
     }
     editor->clear();
     return editor;
-}
-
-
-void selectType(QWidget* w, int type)
-{
-    if (auto* combo = hostControl<UX::CComboBox>(w, DM::CSetDataSolutionDialog::kIdTypeCombo))
-        combo->setCurrentIndex(combo->findData(type));
-}
-
-// The picker on show, found by its tree.
-DM::CStockTreeWidget* shownPicker(QWidget* w)
-{
-    for (auto* picker : w->findChildren<DM::CStockTreeWidget*>())
-        if (picker->isVisibleTo(w))
-            return picker;
-    return nullptr;
 }
 
 void tourRuleEditor(HostWindow& host, QWidget* opened,

@@ -105,11 +105,16 @@ int runTour(HostWindow& host, const QString& dir)
         if (entry.tour && guard)
             entry.tour(host, w, [&](const QString& name) {
                 settle(200);
-                if (guard)
-                    ok = shoot(w->window(), dir, name) && ok;
+                // A tour that closed its window and opened the entry again shows the new one.
+                QWidget* target = guard ? w : (host.opened().empty() ? nullptr
+                                                                     : host.opened().back());
+                if (target)
+                    ok = shoot(target->window(), dir, name) && ok;
             });
         if (guard)
             w->window()->close();
+        else if (!host.opened().empty())
+            host.opened().back()->window()->close();
         settle(50);
     }
     return ok ? 0 : 1;

@@ -131,4 +131,10 @@ void CAdvancedSupplementManager::markDownloadedToday(int dataType, bool download
         m_downloadedOn.remove(dataType);
 }
 
+void CAdvancedSupplementManager::removeSolution(const QString& name)
+{
+    m_solutions.remove(name);
+    m_startUpSolutions.remove(name);
+}
+
 }  // namespace DM

@@ -47,6 +47,10 @@ public:
     CAdvancedSupplementManager();
     ~CAdvancedSupplementManager() override;
 
+    // The engine when one exists; never makes one. For late callers such as a dialog
+    // destroyed after release(), which must not build the engine again.
+    static CAdvancedSupplementManager* existingInstance();
+
     // The scheme files. Each saver rewrites its whole file from the maps; saveData() also
     // writes the settings and the start-up file. A failed write is logged; the maps stay.
     // saveStartUpDownloadData tells whether the file was written.
@@ -59,6 +63,10 @@ public:
 
     // Arms the daily timer from m_timeDownloadSettings.
     void autoTimerDownloadData();
+
+    // Deletes a scheme, also from the start-up schemes (no list could show or uncheck it
+    // there any more); the files change with the next save.
+    void removeSolution(const QString& name);
 
     // --- the run loop (user-interface thread)
     // Starts a run of the named scheme: its rules in key order, one worker each.
