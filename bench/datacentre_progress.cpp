@@ -1,20 +1,34 @@
-// The data-centre progress pipeline: reports fired from a library thread through the bound
-// history callback (registry look-up, posted event, progress bar and status line) until the
-// widget shows the last one, against the floor of as many bare events posted from a thread
-// to a plain QObject. A timer on the user-interface thread counts its ticks meanwhile.
+// The data-centre progress pipeline: n reports fired from a library thread until the last one
+// is painted.
+//
+// Module: the data-centre widget's bound history callback, as the library calls it
+// (callback adapter, registry look-up, coalesced posted event, progress bar and status
+// line), then a paint of the bar and the status line.
+// Floor: the plainest coalescing reporter: one lock, the latest numbers and text stored, at
+// most one pending event; the event sets a QProgressBar and a QLabel (the text converted
+// once per delivered event), then the same paint of both.
+// Both are timed from the first report to the painted last one, alternately in one run; a
+// 5 ms timer on the user-interface thread counts its ticks meanwhile (the widget must stay
+// responsive).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "datasource/DemoDataSource.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 #include "ux/CLineEdit.h"
 #include "ux/CProgressBar.h"
+#include "ux/CSimpleTextWidget.h"
 #include "ux/CSoftCalendarLineEdit.h"
 #include "ux/EventId.h"
 
@@ -28,13 +42,58 @@ public:
     using DM::CSupplementDataWidget::historyCallback;
 };
 
-class Counter final : public QObject
+// The floor's window: a bar and a label fed by a coalescing reporter.
+class FloorPanel final : public QWidget
 {
 public:
-    int seen = 0;
+    FloorPanel()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(&bar);
+        layout->addWidget(&label);
+    }
+
+    // Called on the library's thread.
+    void report(int total, int done, const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_total = total;
+        m_done = done;
+        m_text = text;
+        if (m_pending)
+            return;
+        m_pending = true;
+        QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(QEvent::User + 11)));
+    }
+
+    QProgressBar bar;
+    QLabel label;
 
 protected:
-    void customEvent(QEvent*) override { ++seen; }
+    void customEvent(QEvent*) override
+    {
+        int total = 0;
+        int done = 0;
+        std::string text;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            total = m_total;
+            done = m_done;
+            text.swap(m_text);
+            m_pending = false;
+        }
+        if (bar.maximum() != total)
+            bar.setRange(0, total);
+        bar.setValue(done);
+        label.setText(QString::fromStdString(text) + QStringLiteral(" %1/%2").arg(done).arg(total));
+    }
+
+private:
+    std::mutex m_mutex;
+    int m_total = 0;
+    int m_done = 0;
+    std::string m_text;
+    bool m_pending = false;
 };
 
 struct Ticks
@@ -86,7 +145,16 @@ void BM_DataCentreProgressPipeline(benchmark::State& state)
     }
     const rv::HistoryDataCallback callback = widget.historyCallback();
     UX::CProgressBar* bar = widget.findChild<UX::CProgressBar*>();
-    Counter counter;
+    // One report first, to find the status line by what it shows.
+    callback(1 << 30, 1, "SH600000");
+    pumpUntil([bar] { return bar->value() == 1; });
+    QWidget* status = nullptr;
+    for (UX::CSimpleTextWidget* label : widget.findChildren<UX::CSimpleTextWidget*>())
+        if (label->isVisible() && label->text().contains(QLatin1String("1")))
+            status = label;
+    FloorPanel floor;
+    floor.show();
+    QCoreApplication::processEvents();
 
     double widgetMs = 0;
     double floorMs = 0;
@@ -94,7 +162,7 @@ void BM_DataCentreProgressPipeline(benchmark::State& state)
     qint64 longestGap = 0;
     qint64 floorLongestGap = 0;
     const int total = 1 << 30;  // never reached: the run goes on across iterations
-    int base = 0;
+    int base = 1;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -104,23 +172,27 @@ void BM_DataCentreProgressPipeline(benchmark::State& state)
         });
         const int last = base + n;
         const Ticks ticks = pumpUntil([bar, last] { return bar->value() == last; });
-        library.join();
+        bar->repaint();
+        if (status)
+            status->repaint();
         const double w = static_cast<double>(t.nsecsElapsed()) / 1e6;
-        base = last;
+        library.join();
         minTicks = std::min(minTicks, ticks.count);
         longestGap = std::max(longestGap, ticks.longestGapMs);
 
-        counter.seen = 0;
         t.restart();
-        std::thread poster([&counter, n] {
-            for (int i = 0; i < n; ++i)
-                QCoreApplication::postEvent(
-                    &counter, new QEvent(static_cast<QEvent::Type>(QEvent::User + 10)));
+        std::thread reporter([&floor, n, base] {
+            for (int i = 1; i <= n; ++i)
+                floor.report(total, base + i, "SH600000");
         });
-        const Ticks floorTicks = pumpUntil([&counter, n] { return counter.seen == n; });
-        floorLongestGap = std::max(floorLongestGap, floorTicks.longestGapMs);
-        poster.join();
+        const Ticks floorTicks =
+            pumpUntil([&floor, last] { return floor.bar.value() == last; });
+        floor.bar.repaint();
+        floor.label.repaint();
         const double f = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        reporter.join();
+        floorLongestGap = std::max(floorLongestGap, floorTicks.longestGapMs);
+        base = last;
 
         widgetMs += w;
         floorMs += f;

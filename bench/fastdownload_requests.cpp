@@ -1,6 +1,13 @@
-// The fast-download widget's current-day request lists for all four periods with every
-// SH and SZ category checked, against the floor: one plain loop over the same instruments
-// applying the same type tests and filling the same four records.
+// The fast-download widget's current-day request lists: all four periods, every SH and SZ
+// category checked.
+//
+// Module: DM::buildFastDownloadPeriods, buildFastDownloadSelection and
+// buildFastDownloadRequests, as the widget runs them on start (the store's instruments per
+// market, the category tests through the type centre, four records of the same lists).
+// Floor: one direct loop over the store's own sets (no copy), reading each instrument's type
+// from the instrument itself, then the four records filled with those lists and the same
+// current-day range. Both must give the same codes; the ratio is module / floor, timed
+// alternately in one run. Growing stores show whether the lists stay linear.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/CategoryTypes.h"
 #include "client/DataCenter.h"
 #include "client/InstrumentDetail.h"
 #include "client/StockTypeCenter.h"
@@ -42,29 +50,23 @@ std::vector<rv::RPCHistoryDataParamD> hotPath(const DM::CFastDownloadChoices& c)
 
 std::vector<rv::RPCHistoryDataParamD> floorPath()
 {
-    static const int kFund[] = {100016, 100004, 126, 100017, 100015, 100013};
-    std::vector<std::string> markets;
-    std::vector<std::vector<std::string>> codes;
+    rv::RPCHistoryDataParamD one;
     for (const char* market : {"SH", "SZ"}) {
         std::vector<std::string> list;
-        for (const auto& inst : DM::DataCenter::getInstruments(market)) {
-            const std::string& code = inst->code();
-            bool take = mdservice::StockTypeCenter::isTypedStock(100003, market, code) ||
-                        mdservice::StockTypeCenter::isTypedStock(100005, market, code);
-            for (int i = 0; !take && i < 6; ++i)
-                take = mdservice::StockTypeCenter::isTypedStock(kFund[i], market, code);
-            if (take)
-                list.push_back(code);
-        }
-        markets.emplace_back(market);
-        codes.push_back(std::move(list));
+        for (const auto& inst : *DM::DataCenter::getInstrumentsShared(market))
+            if (bench::inAnyCategory(inst->typeId()))
+                list.push_back(inst->code());
+        one.markets.emplace_back(market);
+        one.codes.push_back(std::move(list));
     }
-    std::vector<rv::RPCHistoryDataParamD> out(4);
+    const DM::CFastDownloadRange range = DM::fastDownloadCurrentDay(false);
+    one.startTime = range.start;
+    one.endTime = range.end;
+    std::vector<rv::RPCHistoryDataParamD> out(4, one);
     const qint64 periods[] = {0, 60000, 300000, 86400000};
     for (int i = 0; i < 4; ++i) {
-        out[i].markets = markets;
-        out[i].codes = codes;
         out[i].period = periods[i];
+        out[i].dataCode = i == 0 ? 3000 : 3001;
     }
     return out;
 }
@@ -112,8 +114,11 @@ void BM_FastDownloadRequests(benchmark::State& state)
         const auto t2 = Clock::now();
         benchmark::DoNotOptimize(hot);
         benchmark::DoNotOptimize(plain);
-        if (codeCount(hot) != codeCount(plain))
+        if (hot.size() != plain.size() || hot.front().codes != plain.front().codes ||
+            hot.front().markets != plain.front().markets) {
             state.SkipWithError("the hot path and the floor disagree");
+            break;
+        }
         codes = codeCount(hot);
         hotNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
         floorNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
@@ -136,6 +141,7 @@ BENCHMARK(BM_FastDownloadRequests)
     ->Arg(1000)
     ->Arg(4000)
     ->Arg(16000)
+    ->Arg(80000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);

@@ -1,23 +1,34 @@
-// Saving and loading a large scheme file (300 schemes of ten rules with a thousand codes
-// each) against its floors: for loading, libbson's own bson_new_from_json over the same
-// lines; for saving, writing the same bytes with one fwrite. Targets: loading within 2x of
-// its floor, saving within 3x of the plain fwrite.
+// Loading and saving a large scheme file (300 schemes of ten rules with a thousand codes
+// each), the file on disk on both sides.
 //
-// The saver replaces the file atomically: a temporary file, synced to disk, renamed over
-// the old one. The plain fwrite does not sync, so saving is also set against an fwrite
-// followed by fsync (ratio_fsync), the like-for-like floor of a durable write. A text this
-// large is built on up to four threads and written from one more while it is built; the
-// floors write from one thread. Saving reports the text alone as well (text_MBps, built
-// into a sink that keeps nothing).
+// Load. Module: DM::stdReadFile and DM::readSolutionsText, as the engine loads its file,
+// building the schemes' maps. Floors: simdjson (the fastest JSON parser Debian packages,
+// its DOM parser reused line by line) over the file read into one padded buffer, building
+// the same maps with the same keys, texts and code sets; and the memory limit: the file
+// read into one buffer and split into lines with memchr. ratio = module / simdjson; the
+// peak memory of each (measured in a forked child: the growth of its resident set while
+// it loads, the maps included) is reported against the file's size.
+//
+// Save. Module: DM::saveSolutionsFile, as the engine saves (the text built and written
+// through the client's whole-file write, which replaces the file atomically and durably).
+// Floor: the durable write of the same bytes: open, write, fsync, close; its rate is the
+// disk's own. ratio = module / floor. The schemes saved are loaded from a file another
+// process wrote, from the text of this process, and built in memory code by code.
 #include <benchmark/benchmark.h>
-#include <bson.h>
-
+#include <fcntl.h>
+#include <malloc.h>
+#include <simdjson.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "client/StdFile.h"
 #include "module/SchemeFiles.h"
@@ -79,125 +90,352 @@ const DM::AdvancedSolutions& loadedSchemes()
     return schemes;
 }
 
+// The file of the large schemes, written once.
+const std::string& largeFile()
+{
+    static QTemporaryDir* dir = new QTemporaryDir;  // leaked: lives for the whole run
+    static const std::string path = [] {
+        const std::string p = DM::qsToS(dir->path() + QStringLiteral("/schemes.txt"));
+        std::FILE* f = std::fopen(p.c_str(), "wb");
+        std::fwrite(largeText().data(), 1, largeText().size(), f);
+        std::fclose(f);
+        return p;
+    }();
+    return path;
+}
+
+void moduleLoad(const std::string& path, DM::AdvancedSolutions& out)
+{
+    std::string text;
+    DM::stdReadFile(path, text);
+    DM::readSolutionsText(text, out);
+}
+
+QString fromView(std::string_view v)
+{
+    return QString::fromUtf8(v.data(), static_cast<int>(v.size()));
+}
+
+QList<QString> viewTexts(simdjson::dom::element e)
+{
+    QList<QString> out;
+    simdjson::dom::array a;
+    if (e.get(a))
+        return out;
+    for (simdjson::dom::element item : a) {
+        std::string_view v;
+        if (!item.get(v))
+            out.push_back(fromView(v));
+    }
+    return out;
+}
+
+bool floorRule(simdjson::dom::object o, DM::CAdvancedRequestParam& r)
+{
+    int64_t v = 0;
+    if (o["datatype"].get(v))
+        return false;
+    r.dataType = static_cast<DM::EAdvancedDataType>(v);
+    if (o["daterangetype"].get(v))
+        return false;
+    r.dateRangeType = static_cast<int>(v);
+    if (!o["period"].get(v))
+        r.period = v;
+    if (!o["starttime"].get(v))
+        r.startTime = v;
+    if (!o["endtime"].get(v))
+        r.endTime = v;
+    if (!o["metaid"].get(v))
+        r.metaId = static_cast<int>(v);
+    r.markets = viewTexts(o["markets"].value_unsafe());
+    r.sectors = viewTexts(o["secotrs"].value_unsafe());
+    simdjson::dom::array list;
+    if (!o["marketlist"].get(list)) {
+        for (simdjson::dom::element item : list) {
+            std::string_view market;
+            if (item.get(market))
+                return false;
+            QSet<QString> codes;
+            simdjson::dom::array items;
+            if (!o[market].get(items)) {
+                codes.reserve(static_cast<int>(items.size()));
+                for (simdjson::dom::element code : items) {
+                    std::string_view c;
+                    if (code.get(c))
+                        return false;
+                    codes.insert(fromView(c));
+                }
+            }
+            r.marketList.insert(fromView(market), codes);
+        }
+    }
+    simdjson::dom::array tables;
+    if (!o["tableId"].get(tables))
+        for (simdjson::dom::element id : tables)
+            if (!id.get(v))
+                r.tableIds.push_back(static_cast<int>(v));
+    return true;
+}
+
+void simdjsonLoad(const std::string& path, DM::AdvancedSolutions& out)
+{
+    simdjson::padded_string file;
+    if (simdjson::padded_string::load(path).get(file))
+        return;
+    simdjson::dom::parser parser;
+    const char* p = file.data();
+    const char* end = p + file.size();
+    while (p < end) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        const char* lineEnd = nl ? nl : end;
+        // The rest of the file and its padding follow each line: no copy is needed.
+        simdjson::dom::element line;
+        if (!parser.parse(p, static_cast<size_t>(lineEnd - p), false).get(line)) {
+            std::string_view name;
+            simdjson::dom::array datas;
+            if (!line["name"].get(name)) {
+                DM::AdvancedSolution& solution = out[fromView(name)];
+                if (!line["datas"].get(datas))
+                    for (simdjson::dom::element item : datas) {
+                        simdjson::dom::object o;
+                        DM::CAdvancedRequestParam rule;
+                        if (item.get(o) || !floorRule(o, rule))
+                            break;
+                        solution.insert(rule.getKey(), rule);
+                    }
+            }
+        }
+        p = lineEnd + 1;
+    }
+}
+
+std::size_t memchrLines(const std::string& path)
+{
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return 0;
+    text.resize(static_cast<std::size_t>(st.st_size));
+    const ssize_t got = ::read(fd, &text[0], text.size());
+    ::close(fd);
+    if (got != static_cast<ssize_t>(text.size()))
+        return 0;
+    std::size_t lines = 0;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p))) {
+        ++lines;
+        p = nl + 1;
+    }
+    return lines + 1;
+}
+
+std::size_t schemeCodes(const DM::AdvancedSolutions& s)
+{
+    std::size_t n = 0;
+    for (const DM::AdvancedSolution& rules : s)
+        for (const DM::CAdvancedRequestParam& r : rules)
+            for (const QSet<QString>& codes : r.marketList)
+                n += static_cast<std::size_t>(codes.size());
+    return n;
+}
+
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
+long statusKb(const char* field)
+{
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return 0;
+    char line[256];
+    long kb = 0;
+    const std::size_t n = std::strlen(field);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, field, n) == 0 && line[n] == ':')
+            kb = std::strtol(line + n + 1, nullptr, 10);
+    std::fclose(f);
+    return kb;
+}
+
+struct Growth
+{
+    double peak = 0;  // bytes, the most resident at once
+    double kept = 0;  // bytes still resident when the work is done
+};
+
+// The growth of the resident set while `work` runs, measured in a forked child so that
+// nothing the parent holds is reused. What the work keeps is never freed: the child exits.
+Growth residentGrowth(const std::function<void()>& work)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return Growth();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        // Free memory goes back first, then the peak restarts from what is resident.
+        malloc_trim(0);
+        std::FILE* refs = std::fopen("/proc/self/clear_refs", "w");
+        if (!refs || std::fputs("5", refs) < 0 || std::fclose(refs) != 0)
+            _exit(1);
+        const long before = statusKb("VmRSS");
+        work();
+        Growth grown;
+        grown.kept = static_cast<double>(statusKb("VmRSS") - before) * 1024.0;
+        grown.peak = static_cast<double>(statusKb("VmHWM") - before) * 1024.0;
+        if (::write(fds[1], &grown, sizeof grown) != sizeof grown)
+            _exit(1);
+        _exit(0);
+    }
+    ::close(fds[1]);
+    Growth grown;
+    if (child < 0 || ::read(fds[0], &grown, sizeof grown) != sizeof grown)
+        grown = Growth();
+    ::close(fds[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    return grown;
+}
+
 void BM_LoadSchemeFile(benchmark::State& state)
 {
-    const std::string& text = largeText();
+    const std::string& path = largeFile();
     double loadS = 0;
     double floorS = 0;
+    double linesS = 0;
+    std::size_t codes = 0;
     for (auto _ : state) {
         auto start = Clock::now();
-        DM::AdvancedSolutions loaded;
-        DM::readSolutionsText(text, loaded);
-        benchmark::DoNotOptimize(loaded);
+        {
+            DM::AdvancedSolutions loaded;
+            moduleLoad(path, loaded);
+            codes = schemeCodes(loaded);
+        }
         const double l = secondsSince(start);
 
         start = Clock::now();
-        const char* p = text.data();
-        const char* end = p + text.size();
-        while (p < end) {
-            const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
-            const char* lineEnd = nl ? nl : end;
-            bson_error_t error;
-            bson_t* doc =
-                bson_new_from_json(reinterpret_cast<const uint8_t*>(p), lineEnd - p, &error);
-            benchmark::DoNotOptimize(doc);
-            bson_destroy(doc);
-            p = lineEnd + 1;
+        {
+            DM::AdvancedSolutions loaded;
+            simdjsonLoad(path, loaded);
+            if (schemeCodes(loaded) != codes) {
+                state.SkipWithError("the module and the floor disagree");
+                break;
+            }
         }
         const double f = secondsSince(start);
+
+        start = Clock::now();
+        benchmark::DoNotOptimize(memchrLines(path));
+        const double m = secondsSince(start);
         loadS += l;
         floorS += f;
-        state.SetIterationTime(l + f);
+        linesS += m;
+        state.SetIterationTime(l);
     }
     const double n = static_cast<double>(state.iterations());
-    const double mb = static_cast<double>(text.size()) / 1e6;
+    const double bytes = static_cast<double>(largeText().size());
+    const double mb = bytes / 1e6;
     state.counters["file_MB"] = mb;
     state.counters["load_MBps"] = mb * n / loadS;
-    state.counters["floor_MBps"] = mb * n / floorS;
+    state.counters["simdjson_MBps"] = mb * n / floorS;
+    state.counters["lines_MBps"] = mb * n / linesS;
     state.counters["ratio"] = loadS / floorS;
+    // Peak memory while loading, and what the loaded maps themselves hold, per file byte.
+    const Growth module = residentGrowth([&path] { moduleLoad(path, *new DM::AdvancedSolutions); });
+    const Growth floor = residentGrowth([&path] { simdjsonLoad(path, *new DM::AdvancedSolutions); });
+    const Growth lines =
+        residentGrowth([&path] { benchmark::DoNotOptimize(memchrLines(path)); });
+    state.counters["mem_x_file"] = module.peak / bytes;
+    state.counters["maps_x_file"] = module.kept / bytes;
+    state.counters["simdjson_mem_x_file"] = floor.peak / bytes;
+    state.counters["simdjson_maps_x_file"] = floor.kept / bytes;
+    state.counters["lines_mem_x_file"] = lines.peak / bytes;
 }
 BENCHMARK(BM_LoadSchemeFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// Counts what it is given and keeps nothing.
-class DiscardingSink final : public DM::TextSink
+// open, write, fsync, close: the cheapest durable write of the bytes.
+bool durableWrite(const std::string& path, const std::string& text)
 {
-public:
-    void append(const char*, std::size_t size) override { bytes += size; }
-    std::size_t bytes = 0;
-};
-
-void fwriteFile(const std::string& path, const std::string& text, bool sync)
-{
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    if (sync) {
-        std::fflush(f);
-        ::fsync(fileno(f));
-    }
-    std::fclose(f);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                    ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
 }
 
-void saveAgainstFloors(benchmark::State& state, const DM::AdvancedSolutions& schemes)
+void saveAgainstFloor(benchmark::State& state, const DM::AdvancedSolutions& schemes)
 {
     QTemporaryDir dir;
     const std::string path =
         DM::qsToS(dir.path() + QDir::separator() + DM::kAdvancedSupplementSolutionFile);
     const std::string floorPath = DM::qsToS(dir.path() + QStringLiteral("/floor.txt"));
-    const std::string syncedPath = DM::qsToS(dir.path() + QStringLiteral("/synced.txt"));
     const std::string text = DM::writeSolutionsText(schemes);
     double saveS = 0;
-    double textS = 0;
     double floorS = 0;
-    double syncedS = 0;
     for (auto _ : state) {
-        // The saver as the engine runs it: the text goes to the file while it is built.
         auto start = Clock::now();
-        if (!DM::saveSolutionsFile(path, schemes))
+        if (!DM::saveSolutionsFile(path, schemes)) {
             state.SkipWithError("save failed");
+            break;
+        }
         const double s = secondsSince(start);
 
         start = Clock::now();
-        DiscardingSink sink;
-        DM::writeSolutionsText(schemes, sink);
-        benchmark::DoNotOptimize(sink.bytes);
-        const double t = secondsSince(start);
-
-        start = Clock::now();
-        fwriteFile(floorPath, text, false);
+        if (!durableWrite(floorPath, text)) {
+            state.SkipWithError("the floor's write failed");
+            break;
+        }
         const double f = secondsSince(start);
-
-        start = Clock::now();
-        fwriteFile(syncedPath, text, true);
-        const double fs = secondsSince(start);
-
         saveS += s;
-        textS += t;
         floorS += f;
-        syncedS += fs;
         state.SetIterationTime(s);
     }
     const double n = static_cast<double>(state.iterations());
     const double mb = static_cast<double>(text.size()) / 1e6;
     state.counters["file_MB"] = mb;
     state.counters["save_MBps"] = mb * n / saveS;
-    state.counters["text_MBps"] = mb * n / textS;
-    state.counters["floor_MBps"] = mb * n / floorS;
+    state.counters["disk_MBps"] = mb * n / floorS;
     state.counters["ratio"] = saveS / floorS;
-    state.counters["ratio_fsync"] = saveS / syncedS;
+}
+
+// The schemes as the engine holds them after reading a file that another process wrote.
+DM::AdvancedSolutions schemesFromAnotherProcess()
+{
+    QTemporaryDir dir;
+    const std::string path = DM::qsToS(dir.path() + QStringLiteral("/written.txt"));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const std::string text = DM::writeSolutionsText(largeSchemes());
+        _exit(durableWrite(path, text) ? 0 : 1);
+    }
+    int status = 0;
+    DM::AdvancedSolutions s;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+        WEXITSTATUS(status) == 0)
+        moduleLoad(path, s);
+    return s;
 }
 
 void BM_SaveSchemeFile(benchmark::State& state)
 {
-    saveAgainstFloors(state, loadedSchemes());
+    static const DM::AdvancedSolutions fromFile = schemesFromAnotherProcess();
+    saveAgainstFloor(state, fromFile);
 }
 BENCHMARK(BM_SaveSchemeFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// The same schemes read from this process's own text.
+void BM_SaveLoadedSchemeFile(benchmark::State& state)
+{
+    saveAgainstFloor(state, loadedSchemes());
+}
+BENCHMARK(BM_SaveLoadedSchemeFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
 // The same schemes as built in memory, code by code, each code a string of its own (the
 // loader shares one string per distinct code): the saver's walk over memory is longer.
-// For information; the target is on the schemes as loaded.
 void BM_SaveBuiltSchemeFile(benchmark::State& state)
 {
-    saveAgainstFloors(state, largeSchemes());
+    saveAgainstFloor(state, largeSchemes());
 }
 BENCHMARK(BM_SaveBuiltSchemeFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 

@@ -1,18 +1,29 @@
-// The selection walk over whole exchanges with every category checked, against the
-// plainest loop doing the same type tests over the same instruments.
+// The data-centre selection walk over SH and SZ with every category checked.
+//
+// Module: DM::walkSelection, as the dialog runs it (the store's instruments per market, the
+// category tests through the type centre, the code lists as QStrings).
+// Floor: one direct loop over the store's own sets (no copy), reading each instrument's
+// type from the instrument itself and appending the codes of the checked categories as
+// QStrings, in the same order. Both must give the same codes; the ratio is module / floor,
+// timed alternately in one run. Growing stores show whether the walk stays linear.
 #include <benchmark/benchmark.h>
 
+#include <QString>
 #include <QVector>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "bench/support/CategoryTypes.h"
 #include "client/DataCenter.h"
 #include "client/StockTypeCenter.h"
 #include "module/CSuppleDataDialog/SelectionWalk.h"
 #include "module/SuppleMentField.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // 0: the generated default universe; otherwise that many SH and SZ instruments, spread
 // over the category types like a real exchange.
@@ -45,81 +56,60 @@ DM::CSelectionInput everyCategory()
     return in;
 }
 
-int walk(const DM::CSelectionInput& in)
+DM::CSelectionLists floorLoop()
 {
-    const DM::CSelectionLists lists = DM::walkSelection(in);
-    return lists.codes.at(0).size() + lists.codes.at(1).size();
-}
-
-// The floor: one loop over the same instruments, the same type tests, the same output.
-int floorLoop()
-{
-    QVector<QVector<QString>> codes;
+    DM::CSelectionLists out;
     for (const char* market : {"SH", "SZ"}) {
         QVector<QString> list;
-        for (const auto& p : DM::DataCenter::getInstruments(market)) {
-            const std::string& m = p->market();
-            const std::string& c = p->code();
-            if (mdservice::StockTypeCenter::isTypedStock(100003, m, c) ||
-                mdservice::StockTypeCenter::isTypedStock(100005, m, c) ||
-                DM::isFundGroupStock(m, c))
-                list.append(QString::fromStdString(c));
-        }
-        codes.append(list);
+        for (const auto& p : *DM::DataCenter::getInstrumentsShared(market))
+            if (bench::inAnyCategory(p->typeId()))
+                list.append(QString::fromStdString(p->code()));
+        out.markets.append(QLatin1String(market));
+        out.codes.append(list);
     }
-    return codes.at(0).size() + codes.at(1).size();
+    return out;
 }
 
 void BM_SelectionWalk(benchmark::State& state)
 {
     installUniverse(static_cast<int>(state.range(0)));
     const DM::CSelectionInput in = everyCategory();
+    double walkNs = 0;
+    double floorNs = 0;
     int codes = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(codes = walk(in));
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const DM::CSelectionLists walked = DM::walkSelection(in);
+        const auto t1 = Clock::now();
+        const DM::CSelectionLists plain = floorLoop();
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(walked);
+        benchmark::DoNotOptimize(plain);
+        if (walked.markets != plain.markets || walked.codes != plain.codes) {
+            state.SkipWithError("the walk and the floor disagree");
+            break;
+        }
+        codes = walked.codes.at(0).size() + walked.codes.at(1).size();
+        walkNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        floorNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["walk_us"] = walkNs / n / 1000.0;
+    state.counters["floor_us"] = floorNs / n / 1000.0;
+    state.counters["ratio"] = floorNs > 0 ? walkNs / floorNs : 0.0;
     state.counters["codes"] = codes;
     state.SetComplexityN(codes);
     DM::DataCenter::restoreDefaultInstruments();
 }
 
-void BM_SelectionFloor(benchmark::State& state)
-{
-    installUniverse(static_cast<int>(state.range(0)));
-    int codes = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(codes = floorLoop());
-    state.counters["codes"] = codes;
-    DM::DataCenter::restoreDefaultInstruments();
-}
-
-// Both in one run, alternating, so the ratio is not skewed by the machine's load.
-void BM_SelectionWalkVsFloor(benchmark::State& state)
-{
-    using Clock = std::chrono::steady_clock;
-    installUniverse(static_cast<int>(state.range(0)));
-    const DM::CSelectionInput in = everyCategory();
-    Clock::duration walkTime{};
-    Clock::duration floorTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(walk(in));
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(floorLoop());
-        const auto t2 = Clock::now();
-        walkTime += t1 - t0;
-        floorTime += t2 - t1;
-    }
-    const double n = static_cast<double>(state.iterations());
-    const double walkUs = std::chrono::duration<double, std::micro>(walkTime).count() / n;
-    const double floorUs = std::chrono::duration<double, std::micro>(floorTime).count() / n;
-    state.counters["walk_us"] = walkUs;
-    state.counters["floor_us"] = floorUs;
-    state.counters["ratio"] = floorUs > 0 ? walkUs / floorUs : 0;
-    DM::DataCenter::restoreDefaultInstruments();
-}
-
 }  // namespace
 
-BENCHMARK(BM_SelectionWalk)->Arg(0)->Arg(20000)->Arg(40000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SelectionFloor)->Arg(0)->Arg(20000)->Arg(40000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SelectionWalkVsFloor)->Arg(0)->Arg(20000)->Arg(40000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectionWalk)
+    ->Arg(0)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(160000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);

@@ -26,6 +26,16 @@ struct HostEntry
 
 std::vector<HostEntry>& hostEntries();
 
+// The tour's hands: a framework control of w found the way a user sees it, by kind and id.
+template <class T>
+T* hostControl(QWidget* w, int id)
+{
+    for (T* c : w->findChildren<T*>())
+        if (c->id() == id)
+            return c;
+    return nullptr;
+}
+
 struct HostEntryRegistrar
 {
     explicit HostEntryRegistrar(HostEntry entry) { hostEntries().push_back(std::move(entry)); }

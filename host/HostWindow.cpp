@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "HostEntry.h"
+#include "datasource/DemoDataSource.h"
 
 std::vector<HostEntry>& hostEntries()
 {
@@ -92,6 +93,8 @@ void HostWindow::addReceiver(QObject* context, Receiver receiver)
 void HostWindow::sendServiceMessage(int code, const std::string& text)
 {
     appendLog(QStringLiteral("-> 消息 %1 \"%2\"").arg(code).arg(QString::fromStdString(text)));
+    // The simulated service acts first, as the real one does before it tells the client.
+    rv::DemoDataSource::instance()->serviceMessage(code, text);
     const auto receivers = m_receivers;  // a receiver may open or close widgets
     for (const auto& r : receivers)
         r.receiver(code, text);

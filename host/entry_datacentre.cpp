@@ -1,5 +1,6 @@
 // The data-centre dialog. The host keeps one: closing hides it, and opening it again
 // brings the same dialog back with its state.
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -15,6 +16,8 @@
 #include "module/StructuredFundFile.h"
 #include "ux/CMediumNormalButton.h"
 #include "ux/CProgressBar.h"
+#include "ux/CRadioButton.h"
+#include "ux/CSoftCalendarLineEdit.h"
 
 namespace {
 
@@ -80,8 +83,8 @@ void waitIdle(DM::CSupplementDataWidget* widget)
 }
 
 // A K-line download of a dozen Shanghai instruments against the demo data service: a
-// moving bar, a pause by the service and the resume by the user, the completion, and a
-// failing download.
+// moving bar, a pause by the service that holds until the user goes on and the service
+// resumes, the completion, and a failing download.
 void tourDownload(HostWindow& host, DM::CSupplementDataWidget* widget,
                   const std::function<void(const QString& name)>& shoot)
 {
@@ -114,12 +117,17 @@ void tourDownload(HostWindow& host, DM::CSupplementDataWidget* widget,
     clickStart(widget);
     waitFor([bar] { return bar->value() >= 3; });
     shoot(QStringLiteral("10-datacentre-downloading"));
-    // The service pauses at the first instrument; the user goes on.
+    // The service pauses the download; it stays paused over a few paces until the user
+    // goes on and the service resumes.
     const int seen = bar->value();
     waitFor([bar, seen] { return bar->value() != seen; });
     host.sendServiceMessage(1, chosen.front()->market() + "." + chosen.front()->code());
+    QElapsedTimer paused;
+    paused.start();
+    waitFor([&paused, &slow] { return paused.elapsed() > 3 * slow.paceMs; });
     shoot(QStringLiteral("10-datacentre-paused"));
     clickStart(widget);
+    host.sendServiceMessage(27, std::string());
     waitIdle(widget);
     shoot(QStringLiteral("10-datacentre-complete"));
 
@@ -133,6 +141,30 @@ void tourDownload(HostWindow& host, DM::CSupplementDataWidget* widget,
     shoot(QStringLiteral("10-datacentre-failed"));
 }
 
+// The custom range's start date, its calendar open as the user opens it.
+void tourCalendar(DM::CSupplementDataWidget* widget,
+                  const std::function<void(const QString& name)>& shoot)
+{
+    UX::CRadioButton* custom = nullptr;
+    UX::CRadioButton* week = nullptr;
+    for (UX::CRadioButton* r : widget->findChildren<UX::CRadioButton*>()) {
+        if (r->text() == QStringLiteral("自定义时段"))
+            custom = r;
+        else if (r->text() == QStringLiteral("最近1周"))
+            week = r;
+    }
+    const QList<UX::CSoftCalendarLineEdit*> edits =
+        widget->findChildren<UX::CSoftCalendarLineEdit*>();
+    if (!custom || !week || edits.isEmpty())
+        return;
+    custom->click();
+    edits.front()->showCalendar();
+    shoot(QStringLiteral("10-datacentre-calendar"));
+    if (QWidget* popup = edits.front()->calendar()->window())
+        popup->hide();
+    week->click();
+}
+
 // The tour shows three kinds with panels of their own: ticks (the tick limit's presets, no
 // period, no end date), Hong Kong connect flows (the second picker and its two boxes) and
 // structured funds (the fund tree, with a few funds picked).
@@ -143,6 +175,7 @@ void tourDataCentre(HostWindow& host, QWidget* opened,
     DM::CSupplementDataWidget* widget = dialog ? dialog->widget() : nullptr;
     if (!widget)
         return;
+    tourCalendar(widget, shoot);
     widget->setDataTypeShow(QStringLiteral("分笔成交数据"));
     shoot(QStringLiteral("10-datacentre-tick"));
     widget->setDataTypeShow(QStringLiteral("港股资金流向数据"));

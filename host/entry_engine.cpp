@@ -1,23 +1,14 @@
 // The scheme engine in the demo: its start-up run once after start, the host's service
-// messages, a small panel to run a scheme now or at a time one minute ahead, and release()
-// at exit.
+// messages, and release() at exit. The scheme dialog (entry_schemes.cpp) drives it.
 
 #include <log4cxx/logger.h>
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPointer>
-#include <QPushButton>
-#include <QTime>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "HostEntry.h"
 #include "HostWindow.h"
-#include "client/Clock.h"
 #include "client/ConfigDir.h"
 #include "client/StdFile.h"
 #include "module/CAdvancedSupplementManager.h"
@@ -96,66 +87,7 @@ void startEngine(HostWindow& host)
     });
 }
 
-// A small panel that drives the engine: run a scheme now, or time it a minute ahead.
-QWidget* openPanel(HostWindow& host)
-{
-    auto* panel = new QWidget(&host, Qt::Window);
-    panel->setObjectName(QStringLiteral("scheme_engine_panel"));
-    panel->setWindowTitle(QStringLiteral("方案引擎"));
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(panel);
-    auto* row = new QHBoxLayout;
-    auto* schemes = new QComboBox(panel);
-    for (const QString& name : engine()->m_solutions.keys())
-        schemes->addItem(name);
-    row->addWidget(new QLabel(QStringLiteral("方案:"), panel));
-    row->addWidget(schemes, 1);
-    layout->addLayout(row);
-
-    auto* buttons = new QHBoxLayout;
-    auto* run = new QPushButton(QStringLiteral("开始"), panel);
-    auto* stop = new QPushButton(QStringLiteral("停止"), panel);
-    auto* timed = new QPushButton(QStringLiteral("一分钟后定时下载"), panel);
-    auto* startUp = new QPushButton(QStringLiteral("启动下载"), panel);
-    for (auto* b : {run, stop, timed, startUp})
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
-    auto* status = new QLabel(panel);
-    status->setObjectName(QStringLiteral("scheme_engine_status"));
-    layout->addWidget(status);
-
-    QObject::connect(run, &QPushButton::clicked, panel, [schemes] {
-        engine()->setStarted(true);
-        engine()->supplementSolution(schemes->currentText());
-    });
-    QObject::connect(stop, &QPushButton::clicked, panel, [] {
-        engine()->setStarted(false);
-        engine()->stopSupplement();
-    });
-    QObject::connect(timed, &QPushButton::clicked, panel, [schemes, status, &host] {
-        const QString at = utils::now().time().addSecs(60).toString(QStringLiteral("hh:mm"));
-        Engine* e = engine();
-        e->m_timeDownloadSettings[QStringLiteral("timeDownload")] = QStringLiteral("1");
-        e->m_timeDownloadSettings[QStringLiteral("time")] = at;
-        e->m_timeDownloadSettings[QStringLiteral("solutionName")] = schemes->currentText();
-        e->autoTimerDownloadData();
-        const QString line = QStringLiteral("定时下载 %1 于 %2").arg(schemes->currentText(), at);
-        status->setText(line);
-        host.appendLog(line);
-        hostLog(line);
-    });
-    QObject::connect(startUp, &QPushButton::clicked, panel,
-                     [] { engine()->startDownloadStartUpData(); });
-    QObject::connect(engine(), &Engine::sigSendSupplementMsg, status,
-                     [status](int type, int a, int b, QString text1, QString text2) {
-                         status->setText(describe(type, a, b, text1, text2));
-                     });
-    panel->resize(520, 120);
-    return panel;
-}
-
 }  // namespace
 
 HOST_STARTUP(startEngine);
 HOST_SHUTDOWN([](HostWindow&) { utils::CSingletonT<Engine>::release(); });
-HOST_ENTRY(90, QStringLiteral("方案引擎"), QStringLiteral("90-scheme-engine"), openPanel, nullptr);

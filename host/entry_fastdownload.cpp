@@ -11,8 +11,10 @@
 #include "HostWindow.h"
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
+#include "ux/CProgressBar.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
 #include "ux/CCheckBox.h"
+#include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
 
 namespace {
@@ -44,15 +46,6 @@ QWidget* openFastDownload(HostWindow& host)
     return widget;
 }
 
-// The tour's hands: the controls found the way a user sees them, by kind and id.
-template <class T>
-T* control(QWidget* w, int id)
-{
-    for (T* c : w->findChildren<T*>())
-        if (c->id() == id)
-            return c;
-    return nullptr;
-}
 
 void wait(int ms)
 {
@@ -69,26 +62,33 @@ void tourFastDownload(HostWindow& host, QWidget* opened,
     if (!w)
         return;
     for (int id : {1, 3, 6})  // 1-minute and daily bars, repeat every N minutes
-        if (auto* box = control<UX::CCheckBox>(w, id))
+        if (auto* box = hostControl<UX::CCheckBox>(w, id))
             box->click();
     if (DM::CSuppleDialogTreeItem* sf = w->stockTree()->marketItem(QStringLiteral("SF")))
         sf->setCheckState(Qt::Checked);
-    auto* start = control<UX::CMediumNormalButton>(w, 5);
+    auto* start = hostControl<UX::CMediumNormalButton>(w, 5);
     if (!start)
         return;
     start->click();
     wait(300);
     shoot(QStringLiteral("21-fastdownload-running"));
+    const int runningValue = w->progressBar()->value();
     host.sendServiceMessage(0, std::string());  // the connection drops
     shoot(QStringLiteral("22-fastdownload-dropped"));
+    host.sendServiceMessage(27, std::string());  // and comes back
     w->slotTimeout();  // the one retry, without waiting its ten seconds
-    wait(300);
+    // The retry's own progress, past where the first run was shot.
+    QElapsedTimer retrying;
+    retrying.start();
+    while (w->isDownloading() && w->progressBar()->value() <= runningValue + 1 &&
+           retrying.elapsed() < 5000)
+        wait(20);
     shoot(QStringLiteral("23-fastdownload-retry"));
     start->click();  // stop
     shoot(QStringLiteral("24-fastdownload-stopped"));
 
     // The time of day: the host's clock passes the set time.
-    if (auto* timed = control<UX::CCheckBox>(w, 7))
+    if (auto* timed = hostControl<UX::CCheckBox>(w, 7))
         timed->click();
     w->timeEdit()->setTime(QTime(15, 5));
     w->slotCheckUpdateTime(QStringLiteral("15:04:59"));
@@ -97,6 +97,13 @@ void tourFastDownload(HostWindow& host, QWidget* opened,
     shoot(QStringLiteral("25-fastdownload-timed"));
     if (w->isDownloading())
         start->click();
+
+    // The advanced class: its own tree in place of the picker.
+    if (auto* kinds = w->findChild<UX::CComboBox*>()) {
+        kinds->setCurrentIndex(1);
+        shoot(QStringLiteral("26-fastdownload-advanced"));
+        kinds->setCurrentIndex(0);
+    }
 }
 
 }  // namespace

@@ -98,11 +98,11 @@ void CAdvancedSupplementManager::saveData()
     saveStartUpDownloadData();
 }
 
-void CAdvancedSupplementManager::saveStartUpDownloadData()
+bool CAdvancedSupplementManager::saveStartUpDownloadData()
 {
     const CStartUpFlags flags{m_downloadedToday, m_downloadedOn};
     const QDate today = utils::now().date();
-    writeFile(kAdvancedDefaultStartUpDownloadFile, [&](const std::string& path, std::string* reason) {
+    return writeFile(kAdvancedDefaultStartUpDownloadFile, [&](const std::string& path, std::string* reason) {
         return saveStartUpFile(path, m_startUpSolutions, flags, today, reason);
     });
 }
@@ -152,6 +152,12 @@ void CAdvancedSupplementManager::markDownloadedToday(int dataType, bool download
         m_downloadedOn[dataType] = utils::now().date();
     else
         m_downloadedOn.remove(dataType);
+}
+
+void CAdvancedSupplementManager::removeSolution(const QString& name)
+{
+    m_solutions.remove(name);
+    m_startUpSolutions.remove(name);
 }
 
 }  // namespace DM

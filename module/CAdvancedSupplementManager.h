@@ -19,6 +19,7 @@
 #include "module/FileBackups.h"
 #include "module/HistoryDataExport.h"
 #include "module/RuleRunDates.h"
+#include "module/SharedDownloaderStop.h"
 
 class QTimer;
 
@@ -47,17 +48,26 @@ public:
     CAdvancedSupplementManager();
     ~CAdvancedSupplementManager() override;
 
+    // The engine when one exists; never makes one. For late callers such as a dialog
+    // destroyed after release(), which must not build the engine again.
+    static CAdvancedSupplementManager* existingInstance();
+
     // The scheme files. Each saver rewrites its whole file from the maps; saveData() also
     // writes the settings and the start-up file. A failed write is logged; the maps stay.
+    // saveStartUpDownloadData tells whether the file was written.
     void loadData();
     void loadTimeDownloadData();
     void loadStartUpDownloadData();
     void saveData();
-    void saveStartUpDownloadData();
+    bool saveStartUpDownloadData();
     void saveTimeDownloadData();
 
     // Arms the daily timer from m_timeDownloadSettings.
     void autoTimerDownloadData();
+
+    // Deletes a scheme, also from the start-up schemes (no list could show or uncheck it
+    // there any more); the files change with the next save.
+    void removeSolution(const QString& name);
 
     // --- the run loop (user-interface thread)
     // Starts a run of the named scheme: its rules in key order, one worker each.
@@ -172,6 +182,10 @@ private:
     bool isDownloadedToday(int dataType) const;
     bool timedDownloadOn() const;
     void startRule(const CAdvancedRequestParam& rule, const QString& solution);
+    // Ends the run; the library's stop is called only when `stopLibrary` is set.
+    void endSupplement(bool stopLibrary);
+    // Another requester stopped the shared downloader under the rule in flight.
+    void downloaderStoppedElsewhere();
     // Ends the rule in flight; its incremental times are stored only on success.
     void endRule(bool succeeded);
     void armDailyTimer(bool afterFiring);
@@ -181,6 +195,7 @@ private:
     qint64 m_ruleInFlight = 0;  // serial of the rule in flight, 0 for none
     QString m_inFlightSolution;  // the scheme the rule in flight was started for
     std::optional<CIncrementalWriteBack> m_inFlightWriteBack;
+    DownloaderClaimPtr m_downloaderClaim;  // held while a history rule is in flight
 };
 
 }  // namespace DM

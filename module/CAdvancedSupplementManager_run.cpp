@@ -112,7 +112,13 @@ void CAdvancedSupplementManager::supplementSolution(QString name)
 
 void CAdvancedSupplementManager::stopSupplement()
 {
+    endSupplement(true);
+}
+
+void CAdvancedSupplementManager::endSupplement(bool stopLibrary)
+{
     const bool wasRunning = isRunning() || m_ruleInFlight != 0;
+    const DownloaderClaimPtr claim = m_downloaderClaim;
     m_supplementing = false;
     m_pendingRules.clear();
     m_runningSolution.clear();
@@ -123,7 +129,7 @@ void CAdvancedSupplementManager::stopSupplement()
     m_runId = nextSerial();
     // The library's stops end every download of their kind, the data-centre and
     // fast-download widgets' included: only stop what the engine itself started.
-    if (!wasRunning)
+    if (!wasRunning || !stopLibrary)
         return;
     switch (m_currentRule.dataType) {
         case ADVANCED_DATA_KLINE:
@@ -133,8 +139,7 @@ void CAdvancedSupplementManager::stopSupplement()
         case ADVANCED_DATA_LONGHUBANG:
         case ADVANCED_DATA_HSGT_CAPITAL_STAT:
         case ADVANCED_DATA_LIANGRONG:
-            if (auto* downloader = utils::CSingletonT<rv::HistoryDataDownloader>::instance())
-                downloader->stopDownload();
+            stopSharedDownloader(claim.get());
             break;
         case ADVANCED_DATA_FINANCE:
             orvo::stopDownFinanceData();
@@ -145,6 +150,13 @@ void CAdvancedSupplementManager::stopSupplement()
         default:
             break;
     }
+}
+
+void CAdvancedSupplementManager::downloaderStoppedElsewhere()
+{
+    // The downloader is stopped already and reports nothing more for this rule.
+    endSupplement(false);
+    emit sigSendSupplementMsg(SUPPLEMENT_MSG_ERROR, 0, 0, downloadErrorText(), QString());
 }
 
 // --- the loop ------------------------------------------------------------------------------
@@ -182,6 +194,8 @@ void CAdvancedSupplementManager::startRule(const CAdvancedRequestParam& rule,
     m_inFlightSolution = solution;
     m_inFlightWriteBack.reset();
     const CRuleTicket ticket{m_runId, m_ruleInFlight};
+    if (usesHistoryRequest(rule.dataType))
+        m_downloaderClaim = claimSharedDownloader(this, [this] { downloaderStoppedElsewhere(); });
     try {
         std::thread([copy = CAdvancedRequestParam(rule), ticket]() mutable {
             doSupplementParam(copy, ticket);
@@ -195,6 +209,7 @@ void CAdvancedSupplementManager::startRule(const CAdvancedRequestParam& rule,
 
 void CAdvancedSupplementManager::endRule(bool succeeded)
 {
+    m_downloaderClaim.reset();
     if (m_ruleInFlight == 0)
         return;
     m_ruleInFlight = 0;

@@ -79,16 +79,8 @@ void CAdvancedSupplementManager::slotTimerout()
     if (name == m_runningSolution)
         return;
     const auto scheme = m_solutions.find(name);
-    if (scheme != m_solutions.end()) {
-        // Category words stand for today's instruments: expand them afresh.
-        const QMap<QString, CAdvancedRequestParam> rules = *scheme;
-        scheme->clear();
-        for (CAdvancedRequestParam rule : rules) {
-            rule.requestCodes.clear();
-            expandSelection(rule);
-            scheme->insert(rule.getKey(), rule);
-        }
-    }
+    if (scheme != m_solutions.end())
+        expandSchemeSelection(*scheme);
     supplementSolution(name);
 }
 

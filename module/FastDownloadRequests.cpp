@@ -51,7 +51,18 @@ struct CoveredMarket
 {
     bool whole = false;
     QStringList categories;
-    std::set<std::string> codes;
+    // What the category loop took, tested again on demand rather than kept per code.
+    bool stock = false;
+    bool index = false;
+    bool fund = false;
+    std::set<std::string> codes;  // single codes only: texts, added and typed instruments
+
+    bool takenByCategories(const std::string& market, const std::string& code) const
+    {
+        return (stock && isTyped(kTypeStock, market, code)) ||
+               (index && isTyped(kTypeIndex, market, code)) ||
+               (fund && isFastFundGroup(market, code));
+    }
 };
 
 using Covered = std::map<std::string, CoveredMarket>;
@@ -64,7 +75,7 @@ bool isCovered(const Covered& covered, const mdservice::CInstrumentDetail& inst)
     if (it == covered.end())
         return false;
     const CoveredMarket& m = it->second;
-    if (m.whole || m.codes.count(code))
+    if (m.whole || m.takenByCategories(market, code) || m.codes.count(code))
         return true;
     if (!isShSz(market))
         return false;
@@ -96,22 +107,24 @@ bool isCodeText(const QString& text)
 std::vector<std::string> marketCodes(const CFastDownloadMarketChoice& m, CoveredMarket& cov)
 {
     std::vector<std::string> out;
-    auto take = [&](const std::string& code) {
-        if (cov.codes.insert(code).second)
-            out.push_back(code);
-    };
     const QStringList& l = m.checkedTexts;
     if (l.isEmpty()) {
+        // The store's codes of a market are distinct: nothing to de-duplicate.
         cov.whole = true;
-        for (const auto& inst : DM::DataCenter::getInstruments(m.key))
+        const mdservice::InstrumentSet& set = DM::DataCenter::getInstruments(m.key);
+        out.reserve(set.size());
+        for (const auto& inst : set)
             if (inst)
-                take(inst->code());
+                out.push_back(inst->code());
         return out;
     }
     const bool stock = l.contains(fastCategoryStock());
     const bool index = l.contains(fastCategoryIndex());
     const bool fund = l.contains(fastCategoryFund());
     if (isShSz(m.key) && (stock || index || fund)) {
+        cov.stock = stock;
+        cov.index = index;
+        cov.fund = fund;
         for (const auto& inst : DM::DataCenter::getInstruments(m.key)) {
             if (!inst)
                 continue;
@@ -119,7 +132,7 @@ std::vector<std::string> marketCodes(const CFastDownloadMarketChoice& m, Covered
             if ((stock && isTyped(kTypeStock, m.key, code)) ||
                 (index && isTyped(kTypeIndex, m.key, code)) ||
                 (fund && isFastFundGroup(m.key, code)))
-                take(code);
+                out.push_back(code);
         }
     }
     // Texts that are no category are single instruments of the market.
@@ -127,7 +140,9 @@ std::vector<std::string> marketCodes(const CFastDownloadMarketChoice& m, Covered
         if (text == fastCategoryStock() || text == fastCategoryIndex() ||
             text == fastCategoryFund() || !isCodeText(text))
             continue;
-        take(qsToS(text));
+        const std::string code = qsToS(text);
+        if (!cov.takenByCategories(m.key, code) && cov.codes.insert(code).second)
+            out.push_back(code);
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "module/MDLog.h"
 
+#include <log4cxx/helpers/transcoder.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/spi/location/locationinfo.h>
 
@@ -101,11 +102,14 @@ void writeLog(int level, const std::string& message, const char* file, const cha
                                                       : log4cxx::Level::getInfo();
     if (!logger->isEnabledFor(lvl))
         return;
-    const log4cxx::spi::LocationInfo where(file, file, function, line);
+    // The message is UTF-8: decoded as such, not through the process locale, which may
+    // have no UTF-8 at all. Escaped first unless nothing needs it, the common case.
+    log4cxx::LogString text;
     if (isSafe(reinterpret_cast<const unsigned char*>(message.data()), message.size()))
-        logger->forcedLog(lvl, message, where);
+        log4cxx::helpers::Transcoder::decodeUTF8(message, text);
     else
-        logger->forcedLog(lvl, logSafeText(message.data(), message.size()), where);
+        log4cxx::helpers::Transcoder::decodeUTF8(logSafeText(message.data(), message.size()), text);
+    logger->forcedLogLS(lvl, text, log4cxx::spi::LocationInfo(file, file, function, line));
 }
 
 }  // namespace DM

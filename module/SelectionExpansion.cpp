@@ -66,4 +66,15 @@ void expandSelection(CAdvancedRequestParam& rule)
     }
 }
 
+void expandSchemeSelection(AdvancedSolution& scheme)
+{
+    const AdvancedSolution rules = scheme;
+    scheme.clear();
+    for (CAdvancedRequestParam rule : rules) {
+        rule.requestCodes.clear();
+        expandSelection(rule);
+        scheme.insert(rule.getKey(), rule);
+    }
+}
+
 }  // namespace DM

@@ -19,4 +19,8 @@ HISTORYDATA_EXPORT extern const QString kCategoryFund;  // "基金，债券，�
 // fresh result empties requestCodes first. Thread-safe (the store is).
 HISTORYDATA_EXPORT void expandSelection(CAdvancedRequestParam& rule);
 
+// A scheme made ready for a run: every rule's request codes rebuilt afresh from its market
+// list (category words stand for today's instruments), each rule stored back under its key.
+HISTORYDATA_EXPORT void expandSchemeSelection(AdvancedSolution& scheme);
+
 }  // namespace DM

@@ -17,6 +17,7 @@
 #include "client/InstrumentDetail.h"
 #include "module/CSuppleDataDialog/CFastDownLoadTreeView.h"
 #include "module/CSuppleDataDialog/CFastDownloadLink.h"
+#include "module/CSuppleDataDialog/CTimeOfDayEdit.h"
 #include "module/StringUtil.h"
 #include "module/TriStateCheck.h"
 #include "ux/CButtonColor.h"
@@ -32,6 +33,7 @@
 #include "ux/CUiResource.h"
 #include "ux/EventId.h"
 #include "ux/UXString.h"
+#include "ux/WidgetUtil.h"
 
 namespace DM {
 
@@ -180,7 +182,7 @@ void CFastDownloadDataWidget::createUi()
     m_minuteSpin->setValue(20);
     m_minuteSpin->setFixedSize(60, 20);
 
-    m_timeEdit = new QTimeEdit();
+    m_timeEdit = new CTimeOfDayEdit();
     m_timeEdit->setDisplayFormat(QStringLiteral("hh:mm"));
     m_timeEdit->setEnabled(false);
     m_timeEdit->setFixedWidth(50);
@@ -195,6 +197,7 @@ void CFastDownloadDataWidget::createUi()
     QPalette palette = m_statusLabel->palette();
     palette.setColor(QPalette::WindowText, QColor(Qt::GlobalColor(7)));
     m_statusLabel->setPalette(palette);
+    m_statusLabel->setFixedHeight(20);  // one height, with or without a text
     m_statusLabel->hide();
 
     m_incrementalBox = makeBox(kIdIncremental, QStringLiteral("增量"));
@@ -262,7 +265,11 @@ void CFastDownloadDataWidget::createUi()
     convertRow->setAlignment(Qt::AlignVCenter);
     right->addWidget(convertGroup);
 
-    right->addWidget(makeText(QStringLiteral("补充指定品种(市场_代码,例如SH_600000):")));
+    // The caption sits on its edit and both on the foot of the column, level with the
+    // picker's group; the group boxes above take the room that is left.
+    UX::CSimpleTextWidget* keyCaption = makeText(QStringLiteral("补充指定品种(市场_代码,例如SH_600000):"));
+    keyCaption->setSizePolicy(keyCaption->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    right->addWidget(keyCaption);
     right->addWidget(m_keyEdit);
     right->addSpacing(7);
     auto* startRow = new QHBoxLayout;
@@ -281,6 +288,9 @@ void CFastDownloadDataWidget::createUi()
     top->addLayout(columns);
     top->addWidget(m_statusLabel);
     top->addWidget(m_progressBar);
+    // A run shows and hides both; the buttons above must not move under the mouse.
+    UX::keepSpaceWhenHidden(m_statusLabel);
+    UX::keepSpaceWhenHidden(m_progressBar);
 
     // Filled last: every control exists before the combo box reports its first index.
     m_dataTypeCombo->addItem(getDataTypeName(0));

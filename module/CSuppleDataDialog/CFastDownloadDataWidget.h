@@ -13,6 +13,7 @@
 #include "datasource/HistoryDataDownloader.h"
 #include "module/FastDownloadRequests.h"
 #include "module/HistoryDataExport.h"
+#include "module/SharedDownloaderStop.h"
 #include "ux/CBaseWidget.h"
 
 class QLabel;
@@ -115,6 +116,7 @@ private:
     void startPeriodRun(const CFastDownloadPeriods& periods,
                         const CFastDownloadSelection& selection, bool incremental);
     void downFundData();
+    void startFundOnlyRun();
     void restartStoredRequests();
     void startWorker(const rv::RPCHistoryDataParamD& request, const QString& key);
     void suppleProgress(qint64 runId, qint64 requestId, int a, int b, QString key, QString text);
@@ -166,7 +168,8 @@ private:
     qint64 m_runId = 0;
     qint64 m_requestId = 0;
     QString m_stageKey;
-    bool m_requestInFlight = false;
+    DownloaderClaimPtr m_downloaderClaim;  // held while a request of ours may be running
+    bool m_fundOnlyRun = false;            // the run began with the fund stage
     int m_perRequest = 0;          // codes of one request of the running stage
     int m_templatePerRequest = 0;  // codes of one stored period request
     int m_endedRequests = 0;

@@ -100,11 +100,11 @@ void CFastDownloadDataWidget::stopOwnDownload()
 {
     // The downloader is shared with the data-centre widget and the scheme engine: stop it
     // only while a request of ours may still be running.
-    if (!m_requestInFlight)
+    if (!m_downloaderClaim)
         return;
-    m_requestInFlight = false;
-    if (rv::HistoryDataDownloader* d = downloader())
-        d->stopDownload();
+    const DownloaderClaimPtr own = std::move(m_downloaderClaim);
+    m_downloaderClaim.reset();
+    stopSharedDownloader(own.get());
 }
 
 void CFastDownloadDataWidget::slotDownLoadData()
@@ -135,9 +135,7 @@ void CFastDownloadDataWidget::slotDownLoadData()
             startPeriodRun(periods, selection, c.incremental);
             break;
         case EFastDownloadStart::FundStage:
-            m_failed = false;
-            m_failure.clear();
-            downFundData();
+            startFundOnlyRun();
             break;
         default:
             showTip(fastDownloadRefusalText(decision));
@@ -170,6 +168,7 @@ void CFastDownloadDataWidget::restartStoredRequests()
     std::vector<rv::RPCHistoryDataParamD> fresh(m_templateQueue.begin(), m_templateQueue.end());
     refreshFastDownloadRange(fresh, m_templateIncremental);
     m_templateQueue = QList<rv::RPCHistoryDataParamD>(fresh.begin(), fresh.end());
+    m_fundOnlyRun = false;
     m_workingQueue = m_templateQueue;
     m_perRequest = m_templatePerRequest;
     m_doneCount = 0;
@@ -192,7 +191,12 @@ void CFastDownloadDataWidget::startWorker(const rv::RPCHistoryDataParamD& reques
         endRunAtOnce(failedText());
         return;
     }
-    m_requestInFlight = true;
+    m_downloaderClaim = claimSharedDownloader(this, [this] {
+        // Another requester stopped the downloader: this request reports nothing more.
+        m_downloaderClaim.reset();
+        if (m_downloading)
+            endRunAtOnce(failedText());
+    });
     const qint64 runId = m_runId;
     const qint64 requestId = ++m_requestId;
     const std::shared_ptr<CFastDownloadLink> link = m_link;
@@ -253,7 +257,7 @@ void CFastDownloadDataWidget::slotUpdateProgress(int total, int done, QString ke
 
 void CFastDownloadDataWidget::requestEnded()
 {
-    m_requestInFlight = false;
+    m_downloaderClaim.reset();
     ++m_endedRequests;
     if (m_stageKey == QLatin1String(kKeyFund)) {
         finishRun();
@@ -277,7 +281,7 @@ void CFastDownloadDataWidget::finishRun()
         return;
     }
     ++m_runId;
-    m_requestInFlight = false;
+    m_downloaderClaim.reset();
     enable(true);
     m_downloading = false;
     resetProgress(false);
@@ -332,7 +336,10 @@ void CFastDownloadDataWidget::slotTimeout()
         m_retryArmed = false;
         armRepeatTimer();
         stopOwnDownload();
-        restartStoredRequests();
+        if (m_fundOnlyRun)
+            startFundOnlyRun();
+        else
+            restartStoredRequests();
         return;
     }
     if (!m_repeatBox->isChecked()) {
@@ -348,11 +355,16 @@ void CFastDownloadDataWidget::slotDeferredDownFund()
     if (m_downloading)
         return;
     m_fundTimer->stop();
-    if (m_timedBox->isChecked()) {
-        m_failed = false;
-        m_failure.clear();
-        downFundData();
-    }
+    if (m_timedBox->isChecked())
+        startFundOnlyRun();
+}
+
+void CFastDownloadDataWidget::startFundOnlyRun()
+{
+    m_fundOnlyRun = true;
+    m_failed = false;
+    m_failure.clear();
+    downFundData();
 }
 
 void CFastDownloadDataWidget::slotCheckUpdateTime(QString time)
@@ -386,17 +398,15 @@ void CFastDownloadDataWidget::onReceiveMsg(int code, std::string text)
     }
     if (code != RECEIVE_MSG_DISCONNECTED || !m_downloading)
         return;
-    const bool periodStage = m_stageKey == QLatin1String(kKeyPeriods);
     stopOwnDownload();
     ++m_runId;
     enable(true);
     resetProgress(false);
     showStatus(QStringLiteral("请先登录后再下载数据!"));
-    if (periodStage && !m_templateQueue.isEmpty()) {
-        m_retryArmed = true;
-        m_repeatTimer->start(kRetryMs);
-        showStatus(QStringLiteral("下载过程中断线，10秒后自动重新下载..."));
-    }
+    // Whatever stage the drop cut short, the retry starts the run again from its start.
+    m_retryArmed = true;
+    m_repeatTimer->start(kRetryMs);
+    showStatus(QStringLiteral("下载过程中断线，10秒后自动重新下载..."));
     m_fundTimer->start(kFundDelayMs);
 }
 

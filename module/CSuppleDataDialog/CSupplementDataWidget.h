@@ -20,6 +20,7 @@
 #include "datasource/HistoryDataDownloader.h"
 #include "module/CStructuredFund.h"
 #include "module/HistoryDataExport.h"
+#include "module/SharedDownloaderStop.h"
 #include "module/SuppleMentField.h"
 #include "ux/CBaseWidget.h"
 
@@ -284,6 +285,7 @@ private:
     int m_turnoverCount = 0;       // under s_mutex
     CLatestReport m_latestReport;  // under s_mutex
     std::map<int, std::weak_ptr<void>> m_workers;  // kind -> token held by its busy worker
+    DownloaderClaimPtr m_downloaderClaim;  // held while a run of ours uses the downloader
 };
 
 }  // namespace DM

@@ -24,6 +24,7 @@
 #include "ux/CUiResource.h"
 #include "ux/CWidgetList.h"
 #include "ux/EWidgetAnchor.h"
+#include "ux/WidgetUtil.h"
 
 namespace DM {
 
@@ -207,6 +208,9 @@ void CSupplementDataWidget::createUi()
     l1->addFixedSpace(3);
     l1->addFixedWidget(m_progressBar, kAnchor, false);
     m_progressBar->hide();
+    // A run shows and hides both; the buttons above must not move under the mouse.
+    UX::keepSpaceWhenHidden(m_statusText);
+    UX::keepSpaceWhenHidden(m_progressBar);
 
     l2->setSpacing(0);
     l2->setMargin(0, 0, 0, 0);

@@ -100,9 +100,7 @@ int CSupplementDataWidget::stopSupleData(ESuppleMentField kind)
             orvo::stopDownDrData();
             break;
         case ESuppleStopCall::Downloader:
-            if (rv::HistoryDataDownloader* d =
-                    utils::CSingletonT<rv::HistoryDataDownloader>::instance())
-                d->stopDownload();
+            stopSharedDownloader(m_downloaderClaim.get());
             break;
         case ESuppleStopCall::None:
             break;
@@ -317,10 +315,19 @@ void CSupplementDataWidget::beginRun(int kind, int expected, bool hasRange)
     m_runHasRange = hasRange;
     m_callbackCount = 0;
     m_turnoverCount = 0;
+    const ESuppleCall call = suppleWorkerCall(kind);
+    if (call == ESuppleCall::History || call == ESuppleCall::Turnover)
+        m_downloaderClaim = claimSharedDownloader(this, [this] {
+            // Another requester stopped the downloader: this run reports nothing more.
+            failRun(QString());
+        });
+    else
+        m_downloaderClaim.reset();
 }
 
 void CSupplementDataWidget::endRun()
 {
+    m_downloaderClaim.reset();
     boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
     m_runId = 0;
 }

@@ -7,6 +7,7 @@
 #include "client/CSuppleDialogTreeItem.h"
 #include "module/CSuppleDataDialog/HistoryContracts.h"
 #include "module/CSuppleDataDialog/SelectionWalk.h"
+#include "module/PickerMarkets.h"
 #include "module/StructuredFundFile.h"
 #include "ux/CComboBox.h"
 #include "ux/CLineEdit.h"
@@ -21,21 +22,6 @@ namespace {
 
 const QString kNothingChosenTip = QStringLiteral("请选择将要补充的股票");
 
-// The picker's market nodes in key order; entries that are no tree item of the picker's
-// own type are left out.
-std::vector<CMarketChoice> readMarkets(const CStockTreeWidget& tree)
-{
-    std::vector<CMarketChoice> markets;
-    const QMap<QString, QStandardItem*>& map = tree.keyItemMap();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const CSuppleDialogTreeItem* node = asSuppleItem(it.value());
-        if (!node)
-            continue;
-        markets.push_back({it.key(), node->checkState() == Qt::Checked, node->checkdList()});
-    }
-    return markets;
-}
-
 }  // namespace
 
 bool CSupplementDataWidget::setRangeStockMarket(CStockTreeWidget* tree, QVector<QString>& markets,
@@ -47,7 +33,7 @@ bool CSupplementDataWidget::setRangeStockMarket(CStockTreeWidget* tree, QVector<
     // Without the kind list this is the advanced kind, the one that needs no picker.
     in.kind = m_dataTypeCombo ? currentKind() : SUPPLEMENT_FIELD_ADVANCED;
     if (in.kind != SUPPLEMENT_FIELD_ADVANCED)
-        in.markets = readMarkets(*tree);
+        in.markets = readPickerMarkets(*tree);
     for (const auto& p : tree->getAddStockDetailList())
         in.added.push_back(p);
     if (m_stockEdit)

@@ -9,6 +9,7 @@
 #include "client/DataCenter.h"
 #include "module/CSuppleDataDialog/MacroIndicators.h"
 #include "module/StructuredFundFile.h"
+#include "module/StructuredFundRows.h"
 #include "ux/CComboBox.h"
 
 namespace DM {
@@ -22,8 +23,6 @@ namespace {
 
 // Selectable, user-checkable and enabled.
 const Qt::ItemFlags kCheckableFlags(49);
-// The code rows of a fund: enabled only.
-const Qt::ItemFlags kCodeRowFlags(32);
 
 CSuppleDialogTreeItem* checkableItem(const QString& text, Qt::CheckState state)
 {
@@ -171,23 +170,7 @@ void CSupplementDataWidget::slotSelectItems(QVector<QString> items)
     if (kind == SUPPLEMENT_FIELD_STRUCTURED_FUND) {
         if (!m_fundModel || items.isEmpty())
             return;
-        for (const QString& key : items) {
-            const auto it = m_fundMap.constFind(key);
-            if (it == m_fundMap.constEnd() || m_fundList.contains(key))
-                continue;
-            m_fundList.append(key);
-            CSuppleDialogTreeItem* row = checkableItem(key, Qt::Checked);
-            // The code rows follow their fund's check, as propagation keeps them later.
-            for (const QString& text : {QStringLiteral("母基金 ") + it->motherCode(),
-                                        QStringLiteral("A基金 ") + it->fundACode(),
-                                        QStringLiteral("B基金 ") + it->fundBCode()}) {
-                auto* code = new CSuppleDialogTreeItem(text);
-                code->setFlags(kCodeRowFlags);
-                code->setCheckState(Qt::Checked);
-                attach(row, code);
-            }
-            m_fundModel->appendRow(row);
-        }
+        appendStructuredFundRows(*m_fundModel, m_fundMap, m_fundList, items);
         return;
     }
     QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;

@@ -1,5 +1,6 @@
 #include "module/CSuppleDataDialog/SelectionWalk.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 
@@ -107,8 +108,10 @@ public:
             if (m_out.markets.at(i) != m)
                 continue;
             found = true;
-            if (!m_out.codes.at(i).contains(c))
+            if (!seen(i).contains(c)) {
                 m_out.codes[i].append(c);
+                m_seen[i].insert(c);
+            }
         }
         if (!found) {
             m_out.markets.append(m);
@@ -117,8 +120,21 @@ public:
     }
 
 private:
+    // The codes of list i, indexed when the first instrument is merged into it: merging a
+    // whole typed market would otherwise search the list once per instrument.
+    const QSet<QString>& seen(int i)
+    {
+        auto it = m_seen.find(i);
+        if (it == m_seen.end()) {
+            const QVector<QString>& codes = m_out.codes.at(i);
+            it = m_seen.insert(i, QSet<QString>(codes.cbegin(), codes.cend()));
+        }
+        return it.value();
+    }
+
     CSelectionLists& m_out;
     QMap<QString, CCategories> m_categories;
+    QHash<int, QSet<QString>> m_seen;
 };
 
 }  // namespace
@@ -168,7 +184,7 @@ CSelectionLists walkSelection(const CSelectionInput& in)
         if (key.startsWith(QLatin1String("ZJ")))
             key.remove(0, 2);
         const std::string k = key.toStdString();
-        const mdservice::InstrumentSet all = DataCenter::getInstruments(k);
+        const mdservice::InstrumentSet& all = DataCenter::getInstruments(k);
         if (!all.empty()) {
             for (const mdservice::CInstrumentDetailPtr& p : all)
                 walk.merge(p);

@@ -21,7 +21,9 @@ public:
     DataCenter& operator=(const DataCenter&) = delete;
 
     // Every instrument of a market, ordered by (market, code); empty for an unknown market.
-    static mdservice::InstrumentSet getInstruments(const std::string& market);
+    // The store's own set, no copy: it stays valid and unchanged for the life of the
+    // process, even after the store is replaced (test seams).
+    static const mdservice::InstrumentSet& getInstruments(const std::string& market);
     // The same instruments without a copy: the store's own set, kept as it is
     // for the holder when the store is replaced later (test seams). Never null.
     static std::shared_ptr<const mdservice::InstrumentSet> getInstrumentsShared(

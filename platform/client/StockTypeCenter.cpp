@@ -1,14 +1,13 @@
 #include "client/StockTypeCenter.h"
 
-#include "client/DataCenter.h"
-#include "client/StockKey.h"
+#include "client/InstrumentTypes.h"
 
 namespace mdservice {
 
 bool StockTypeCenter::isTypedStock(int typeId, const std::string& market, const std::string& code)
 {
-    const auto inst = DM::DataCenter::findInstrument(market, code);
-    return inst && inst->typeId() == typeId;
+    const int type = DM::storeTypeId(market, code);
+    return type >= 0 && type == typeId;
 }
 
 }  // namespace mdservice

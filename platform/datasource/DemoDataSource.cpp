@@ -146,6 +146,21 @@ void DemoDataSource::clearStore()
     m_store.clear();
 }
 
+void DemoDataSource::serviceMessage(int code, const std::string&)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (code == 0 || code == 1)
+        m_held = true;
+    else if (code == 27)
+        m_held = false;
+}
+
+bool DemoDataSource::isHeld() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_held;
+}
+
 int DemoDataSource::activeDownloads() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -210,6 +225,11 @@ void DemoDataSource::startWalk(Group group, std::vector<Item> items, Reporter re
         for (int i = 0; i < total; ++i) {
             if (!job->sleep(s.paceMs))
                 return;
+            // Paused or disconnected: no step and no report until the service resumes; a
+            // stop still ends the download.
+            while (self->isHeld())
+                if (!job->sleep(s.paceMs))
+                    return;
             if (s.failDownloads && i >= s.failAfter) {
                 if (job->beginReport()) {
                     fail(s.failureText);

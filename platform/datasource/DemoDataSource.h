@@ -50,6 +50,11 @@ public:
     void clearStore();
     // Downloads still running.
     int activeDownloads() const;
+    // A message of the data service, acted on as the service does before the client hears
+    // of it: 1 (paused) and 0 (dropped connection) hold every running download at its next
+    // instrument, 27 (resumed) lets them go on; other codes change nothing.
+    void serviceMessage(int code, const std::string& text);
+    bool isHeld() const;
 
     bool downloaderAvailable() override;
     void getHistoryDataAsync2(const RPCHistoryDataParamD& request,
@@ -131,6 +136,7 @@ private:
 
     mutable std::mutex m_mutex;
     DemoDataSourceSettings m_settings;
+    bool m_held = false;  // paused or disconnected by a service message
     std::vector<std::weak_ptr<Job>> m_jobs[4];
     std::map<std::pair<std::string, std::string>, std::vector<Stored>> m_store;
     std::shared_ptr<CQuoteSubscriber> m_formulaSubscriber;

@@ -124,7 +124,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override
     {
         T::resizeEvent(e);
-        resetInnerWidgetGeometry(e->size());
+        // A scroll area's event carries its viewport's size, inside the frame; the inner
+        // widget lives in the widget's own coordinates.
+        resetInnerWidgetGeometry(this->size());
     }
 
     void resetInnerWidgetGeometry(QSize s)

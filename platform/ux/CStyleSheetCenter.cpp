@@ -26,7 +26,7 @@ QString buttonStyle(const CButtonColor* colors)
     const CButtonColor& k = colors ? *colors : def;
     return QStringLiteral(
                "QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:2px;"
-               "padding:0 6px;}"
+               "padding:0 2px;}"
                "QPushButton:hover{background:%4;}"
                "QPushButton:pressed{background:%5;}"
                "QPushButton:disabled{background:%6;color:%7;}"

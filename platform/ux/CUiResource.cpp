@@ -69,16 +69,34 @@ ColorTable darkColors()
     };
 }
 
-// Pixel sizes of the fonts at scale 1.
-const QHash<QString, int>& fontSizes()
+struct FontSpec
 {
-    static const auto* sizes = new QHash<QString, int>{
-        {QStringLiteral("fnt_default_normal_fix"), 12},
-        {QStringLiteral("fnt_default_normal"), 12},
-        {QStringLiteral("fnt_default_small"), 11},
-        {QStringLiteral("fnt_default_title"), 13},
+    bool fixed;  // the fixed font's family, else the default UI font's
+    int pixelSize;  // at scale 1
+    bool bold;
+};
+
+// The client's layouts are laid out for 12 px text. Pixel sizes, not points, so that
+// every platform and screen resolution draws the same text in the same room.
+const QHash<QString, FontSpec>& fontSpecs()
+{
+    static const auto* specs = new QHash<QString, FontSpec>{
+        {QStringLiteral("fnt_default_normal_fix"), {true, 12, false}},
+        {QStringLiteral("fnt_default_normal"), {false, 12, false}},
+        {QStringLiteral("fnt_default_small"), {false, 11, false}},
+        {QStringLiteral("fnt_default_title"), {false, 13, true}},
     };
-    return *sizes;
+    return *specs;
+}
+
+QFont themeFont(const FontSpec& spec, double scale)
+{
+    QFont font(spec.fixed ? CUiResource::fixedFamily() : CUiResource::defaultFamily());
+    // Where the family is missing, fontconfig picks one of the same kind.
+    font.setStyleHint(spec.fixed ? QFont::Monospace : QFont::SansSerif);
+    font.setPixelSize(std::max(1, int(std::lround(spec.pixelSize * scale))));
+    font.setBold(spec.bold);
+    return font;
 }
 
 const QHash<QString, int>& sizes()
@@ -98,6 +116,7 @@ struct ThemeState
     QString name = QStringLiteral("light");
     ColorTable colors = lightColors();
     double scale = 1.0;
+    bool applicationFont = false;
 };
 
 ThemeState& state()
@@ -115,13 +134,26 @@ QColor CUiResource::getColor(const QString& key)
 
 QFont CUiResource::getFont(const QString& key)
 {
-    QFont font = QApplication::font();
-    auto it = fontSizes().find(key);
-    if (it == fontSizes().end())
-        return font;
-    font.setPixelSize(std::max(1, int(std::lround(it.value() * state().scale))));
-    font.setBold(key == QStringLiteral("fnt_default_title"));
-    return font;
+    auto it = fontSpecs().find(key);
+    if (it == fontSpecs().end())
+        return QApplication::font();
+    return themeFont(it.value(), state().scale);
+}
+
+QString CUiResource::defaultFamily()
+{
+    return QStringLiteral("Noto Sans CJK SC");
+}
+
+QString CUiResource::fixedFamily()
+{
+    return QStringLiteral("Noto Sans Mono CJK SC");
+}
+
+void CUiResource::applyApplicationFont()
+{
+    state().applicationFont = true;
+    QApplication::setFont(getFont(QStringLiteral("fnt_default_normal")));
 }
 
 int CUiResource::getSize(const QString& key)
@@ -167,6 +199,8 @@ double CUiResource::scale()
 void CUiResource::setScale(double factor)
 {
     state().scale = std::min(4.0, std::max(0.5, factor));
+    if (state().applicationFont)
+        QApplication::setFont(getFont(QStringLiteral("fnt_default_normal")));
     CUiResourceChangeHandler::notifyScaleChanged();
 }
 

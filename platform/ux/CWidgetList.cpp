@@ -2,6 +2,8 @@
 
 #include <QSizePolicy>
 
+#include "ux/WidgetUtil.h"
+
 namespace UX {
 
 CWidgetList::CWidgetList(Qt::Orientation orientation, QWidget* parent)
@@ -58,11 +60,8 @@ void CWidgetList::addWidget(QWidget* w, int stretch, int anchor, bool keepSpaceW
 {
     if (!w)
         return;
-    if (keepSpaceWhenHidden) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
+    if (keepSpaceWhenHidden)
+        UX::keepSpaceWhenHidden(w);
     m_layout->addWidget(w, stretch, alignmentFor(anchor));
 }
 

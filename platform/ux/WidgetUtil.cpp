@@ -26,4 +26,13 @@ void widgetCenterScreen(QWidget* reference, QWidget* widget)
     widget->move(frame.topLeft());
 }
 
+void keepSpaceWhenHidden(QWidget* widget)
+{
+    if (!widget)
+        return;
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 }  // namespace UX

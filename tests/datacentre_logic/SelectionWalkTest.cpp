@@ -151,6 +151,18 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{
             "typedZJMarketIsTheWholeMarket", 16, {}, {}, "ZJ_SF", {{"SF", {"rb2105", "rb2109"}}}},
         WalkCase{"typedMarketIsTheWholeMarket", 16, {}, {}, "SF_", {{"SF", {"rb2105", "rb2109"}}}},
+        WalkCase{"typedMarketAfterItsCodeText",
+                 16,
+                 {node("SF", false, {"rb2109"})},
+                 {},
+                 "SF_",
+                 {{"SF", {"rb2109", "rb2105"}}}},
+        WalkCase{"typedMarketAfterAnAddedCode",
+                 16,
+                 {},
+                 {{"SF", "rb2109"}, {"SF", "rb2109"}},
+                 "SF_",
+                 {{"SF", {"rb2109", "rb2105"}}}},
         WalkCase{
             "typedAlreadyAdded", 16, {}, {{"SF", "rb2105"}}, "SF_rb2105", {{"SF", {"rb2105"}}}},
         WalkCase{"typedCoveredByCategory",

@@ -102,6 +102,7 @@ protected:
     }
     void TearDown() override
     {
+        demo->serviceMessage(27, std::string());
         demo->stopDownload();
         orvo::stopDownFinanceData();
         orvo::stopDownDrData();
@@ -388,3 +389,43 @@ TEST_F(DemoDataSourceAsync, DownloaderCanBeAbsent)
 }
 
 }  // namespace
+
+// The host's service messages drive the simulated service: paused (1) and disconnected (0)
+// hold the running downloads, resumed (27) lets them go on; other codes change nothing.
+TEST_F(DemoDataSourceAsync, ServiceMessagesHoldAndResumeTheDownloads)
+{
+    struct Step
+    {
+        int code;
+        bool held;
+    };
+    const Step steps[] = {{5, false}, {1, true}, {5, true}, {27, false}, {0, true}, {27, false}};
+    for (const Step& s : steps) {
+        demo->serviceMessage(s.code, "SH.600000");
+        EXPECT_EQ(demo->isHeld(), s.held) << "after " << s.code;
+    }
+
+    // Held from the start: a stop still ends the download, and it reports nothing.
+    Reports stopped;
+    demo->serviceMessage(1, "SH.600000");
+    downloader()->getHistoryDataAsync2(request({"SH"}, {{"600000", "600001"}}),
+                                       stopped.history());
+    downloader()->stopDownload();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (demo->activeDownloads() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(demo->activeDownloads(), 0);
+    EXPECT_TRUE(stopped.all().empty());
+
+    // Held, then resumed: every step is reported, the last one ending the download.
+    Reports resumed;
+    downloader()->getHistoryDataAsync2(request({"SH"}, {{"600000", "600001"}}),
+                                       resumed.history());
+    demo->serviceMessage(27, std::string());
+    ASSERT_TRUE(resumed.waitForEnd());
+    const auto all = resumed.all();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].b, 1);
+    EXPECT_EQ(all[1].a, 2);
+    EXPECT_EQ(all[1].b, 2);
+}

@@ -355,6 +355,55 @@ TEST_F(FastDownloadRunAsync, RetryHappensOnceEvenWithoutTheRepeatBox)
     EXPECT_FALSE(w->isDownloading());
 }
 
+// A drop cuts a run short at whatever stage is in flight; the retry starts that run again.
+TEST_F(FastDownloadRunAsync, DropDuringAnyStageArmsOneRetryOfThatRun)
+{
+    struct Case
+    {
+        const char* stage;
+        bool periods;       // a period run (then the fund stage) rather than a fund-only run
+        int reportsBefore;  // reports that end the stages before the drop
+        int retryDataCode;  // what the retry asks for first
+    };
+    const Case cases[] = {
+        {"period stage", true, 0, 3001},
+        {"fund stage after the periods", true, 1, 3001},
+        {"fund-only run", false, 0, 5003},
+    };
+    world.writeFundFile(kFundFile);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        ds->clear();
+        w = std::make_unique<CFastDownloadDataWidget>();
+        w->createTree();
+        chooseSF();
+        if (c.periods)
+            tick(kDay);
+        tick(kNonDate);
+        w->stockTree()->addDataItem(QStringLiteral("分级基金"), false);
+        pressStart();
+        ASSERT_TRUE(waitCalls(1));
+        if (c.reportsBefore > 0) {
+            reportFromThread(2, 2);
+            ASSERT_TRUE(waitCalls(2));
+            EXPECT_EQ(request(1).dataCode, 5003);
+        }
+        const int sent = ds->count(kHistory);
+
+        w->onReceiveMsg(0, "");
+        EXPECT_FALSE(w->isDownloading());
+        EXPECT_EQ(status(), QStringLiteral("下载过程中断线，10秒后自动重新下载..."));
+        EXPECT_TRUE(w->repeatTimer()->isActive());
+        EXPECT_EQ(w->repeatTimer()->interval(), 10000);
+
+        w->slotTimeout();  // the retry
+        EXPECT_TRUE(w->isDownloading());
+        ASSERT_TRUE(waitCalls(sent + 1));
+        EXPECT_EQ(request(sent).dataCode, c.retryDataCode);
+        EXPECT_FALSE(w->repeatTimer()->isActive());  // one retry only
+    }
+}
+
 TEST_F(FastDownloadRunAsync, FundStageFollowsThePeriodRun)
 {
     test::LogCapture log;

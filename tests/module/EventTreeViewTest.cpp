@@ -100,19 +100,55 @@ TEST(EventTreeViewTest, FixedInnerWidgetKeepsItsSizeAndIsCentredTruncating)
     }
 }
 
-TEST(EventTreeViewTest, ResizeAppliesTheGeometryAndAGoneInnerWidgetCountsAsNone)
+// A styled view draws a frame, so its viewport is smaller than the view; the inner widget
+// is laid out against the view itself, whichever of the two reports the resize.
+TEST(EventTreeViewTest, ResizeLaysTheInnerWidgetOutAgainstTheViewItself)
+{
+    struct Case
+    {
+        const char* name;
+        bool stretch;
+        QSize inner;  // fixed only
+        QSize view;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"stretched with margins", true, {}, {100, 50}, {2, 3, 94, 42}},
+        {"fixed and centred", false, {30, 20}, {101, 51}, {35, 15, 30, 20}},
+        {"fixed and oversized", false, {121, 70}, {100, 50}, {-10, -10, 121, 70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DM::CSuppleTreeView view;
+        auto* inner = new QWidget;
+        if (c.stretch) {
+            view.setInnerStretchWidget(inner, 2, 3, 4, 5);
+        } else {
+            inner->resize(c.inner);
+            view.setInnerFixWidget(inner);
+        }
+        view.show();
+        view.resize(c.view);
+        QApplication::sendPostedEvents();
+        ASSERT_EQ(view.size(), c.view);
+        ASSERT_NE(view.viewport()->size(), c.view);  // the frame is there
+        EXPECT_EQ(inner->geometry(), c.expected);
+    }
+}
+
+TEST(EventTreeViewTest, AGoneInnerWidgetCountsAsNone)
 {
     TreeViewT view;
     auto* inner = new QWidget;
     view.setInnerStretchWidget(inner, 1, 1, 1, 1);
-    // A scroll area hears of resizes through its viewport.
-    QResizeEvent resize(QSize(60, 40), QSize());
-    QApplication::sendEvent(view.viewport(), &resize);
+    view.show();
+    view.resize(60, 40);
     EXPECT_EQ(inner->geometry(), QRect(1, 1, 58, 38));
 
     delete inner;
+    view.resize(80, 80);  // must not touch the deleted widget
     QResizeEvent again(QSize(80, 80), QSize(60, 40));
-    QApplication::sendEvent(view.viewport(), &again);  // must not touch the deleted widget
+    QApplication::sendEvent(view.viewport(), &again);
 }
 
 TEST(EventTreeViewTest, NullArgumentsAreAccepted)

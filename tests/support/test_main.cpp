@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <ctime>
 
-// Every test binary runs offscreen in the exchange's time zone, so dates and
-// widgets behave the same on any machine.
+#include "ux/CDesktopSetup.h"
+
+// Every test binary runs offscreen in the exchange's time zone, on the client's
+// desktop (locale, Qt's texts, fonts), so dates and widgets behave the same on any
+// machine and as the user sees them.
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -14,5 +17,6 @@ int main(int argc, char** argv)
     tzset();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    UX::CDesktopSetup::apply();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "module/CSuppleDataDialog/SelectionWalk.h"
+#include "module/HistoryDataExport.h"
+
+namespace DM {
+
+class CStockTreeWidget;
+
+// The picker's market nodes in key order, as the selection code reads them; entries that
+// are no tree item of the picker's own type are left out.
+HISTORYDATA_EXPORT std::vector<CMarketChoice> readPickerMarkets(const CStockTreeWidget& tree);
+
+}  // namespace DM

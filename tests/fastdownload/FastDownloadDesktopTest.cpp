@@ -1,0 +1,125 @@
+// What a user sees and types: buttons that stay put during a run, a time typed digit by
+// digit, and every text at the theme's size.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimeEdit>
+#include <map>
+#include <memory>
+
+#include "client/CStockTreeWidget.h"
+#include "client/CSuppleDialogTreeItem.h"
+#include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
+#include "tests/support/FastDownloadFixture.h"
+#include "tests/support/FastDownloadProbe.h"
+#include "tests/support/ReadableTexts.h"
+#include "tests/support/RecordingDataSource.h"
+#include "ux/CMessageTip.h"
+#include "ux/CProgressBar.h"
+
+using DM::CFastDownloadDataWidget;
+using test::fastBox;
+using test::fastButton;
+using namespace test::fastid;
+
+namespace {
+
+const char* const kHistory = "getHistoryDataAsync2";
+
+// The widget in a window of the host's size, laid out and on screen.
+class FastDownloadDesktop : public ::testing::Test
+{
+protected:
+    FastDownloadDesktop()
+    {
+        w = std::make_unique<CFastDownloadDataWidget>();
+        w->createTree();
+        w->resize(900, 560);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        test::drainEvents();
+    }
+
+    // Where each button sits in the window, by id.
+    std::map<int, QPoint> buttonPlaces() const
+    {
+        std::map<int, QPoint> places;
+        for (int id : {kPickButton, kStartButton, kAllButton, kClearButton})
+            places[id] = fastButton(*w, id)->mapTo(w.get(), QPoint(0, 0));
+        return places;
+    }
+
+    void reportFromThread(int a, int b)
+    {
+        ds->fireFromThread(kHistory, a, b, "cu2501", -1);
+        test::drainEvents();
+    }
+
+    test::FastDownloadWorld world;
+    test::ScopedRecordingDataSource ds;
+    UX::CMessageTipRecorder tips;
+    std::unique_ptr<CFastDownloadDataWidget> w;
+};
+
+}  // namespace
+
+TEST_F(FastDownloadDesktop, ButtonsStayPutBeforeDuringAndAfterARun)
+{
+    w->stockTree()->marketItem(QStringLiteral("SF"))->setCheckState(Qt::Checked);
+    fastBox(*w, kMin1)->click();
+    const std::map<int, QPoint> idle = buttonPlaces();
+
+    fastButton(*w, kStartButton)->click();
+    ASSERT_TRUE(ds->waitForCount(kHistory, 1));
+    test::drainEvents();
+    EXPECT_EQ(buttonPlaces(), idle) << "started";
+    reportFromThread(2, 1);
+    ASSERT_FALSE(w->statusLabel()->isHidden());
+    ASSERT_FALSE(w->progressBar()->isHidden());
+    test::drainEvents();
+    EXPECT_EQ(buttonPlaces(), idle) << "running, status shown";
+    reportFromThread(2, 2);
+    ASSERT_FALSE(w->isDownloading());
+    test::drainEvents();
+    EXPECT_EQ(buttonPlaces(), idle) << "done";
+
+    fastButton(*w, kStartButton)->click();
+    ASSERT_TRUE(ds->waitForCount(kHistory, 2));
+    fastButton(*w, kStartButton)->click();  // stopped by the user
+    test::drainEvents();
+    EXPECT_EQ(buttonPlaces(), idle) << "stopped";
+}
+
+TEST_F(FastDownloadDesktop, TimeOfDayIsTypedDigitByDigit)
+{
+    fastBox(*w, kTimed)->click();
+    QTimeEdit* edit = w->timeEdit();
+    ASSERT_TRUE(edit->isEnabled());
+    const struct
+    {
+        const char* keys;
+        QTime time;
+    } cases[] = {
+        {"0930", QTime(9, 30)},
+        {"1505", QTime(15, 5)},
+        {"2359", QTime(23, 59)},
+        {"0000", QTime(0, 0)},
+    };
+    for (const auto& c : cases) {
+        edit->setTime(QTime(12, 34));
+        // A click into the hour field, as the user starts typing: the edit has the focus.
+        QTest::mouseClick(edit->findChild<QLineEdit*>(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(4, edit->height() / 2));
+        QTest::keyClicks(edit, QString::fromLatin1(c.keys));
+        EXPECT_EQ(edit->time(), c.time) << c.keys << " shows " << edit->text().toStdString();
+    }
+}
+
+TEST_F(FastDownloadDesktop, EveryTextAtTheThemeSizeAndWhole)
+{
+    w->statusLabel()->setText(QStringLiteral("正在下载SFag2711"));
+    w->statusLabel()->show();
+    test::expectReadableTexts(w.get());
+}
