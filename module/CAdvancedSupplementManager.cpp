@@ -26,53 +26,74 @@ QString CAdvancedSupplementManager::filePath(const QString& fileName) const
     return getConfigDir() + QDir::separator() + fileName;
 }
 
-bool CAdvancedSupplementManager::writeFile(const QString& fileName,
-                                           const std::function<bool(const std::string&)>& save)
+bool CAdvancedSupplementManager::writeFile(
+    const QString& fileName, const std::function<bool(const std::string&, std::string*)>& save)
 {
     const std::string path = qsToS(filePath(fileName));
-    if (save(path))
+    std::string reason;
+    if (!m_backups.beforeReplace(path, utils::now(), &reason)) {
+        reason = "no backup of the text that did not load whole (" + reason + "), file kept";
+    } else if (save(path, &reason)) {
         return true;
-    MD_LOG_ERROR(boost::format("[CAdvancedSupplementManager] write file error, path:%1%") % path);
+    }
+    MD_LOG_ERROR(boost::format("[CAdvancedSupplementManager] write file error, path:%1%, reason:%2%") %
+                 path % reason);
     return false;
+}
+
+std::string CAdvancedSupplementManager::readFile(const QString& fileName) const
+{
+    const std::string path = qsToS(filePath(fileName));
+    removeWriteLeftovers(path);
+    std::string text;
+    stdReadFile(path, text);
+    return text;
 }
 
 void CAdvancedSupplementManager::loadData()
 {
-    std::string text;
-    stdReadFile(qsToS(filePath(kAdvancedSupplementSolutionFile)), text);
-    if (text.empty())
-        stdReadFile(qsToS(filePath(kAdvancedSupplementDefaultSolutionFile)), text);
-    readSolutionsText(text, m_solutions);
+    std::string text = readFile(kAdvancedSupplementSolutionFile);
+    if (text.empty()) {
+        // The default schemes are never written, so nothing of them needs keeping.
+        readSolutionsText(readFile(kAdvancedSupplementDefaultSolutionFile), m_solutions);
+        return;
+    }
+    if (readSolutionsText(text, m_solutions) > 0)
+        m_backups.keep(qsToS(filePath(kAdvancedSupplementSolutionFile)), std::move(text));
 }
 
 void CAdvancedSupplementManager::loadTimeDownloadData()
 {
     m_timeDownloadSettings.clear();
-    std::string text;
-    stdReadFile(qsToS(filePath(kAdvancedSupplementSolutionTimeDownloadFile)), text);
+    std::string text = readFile(kAdvancedSupplementSolutionTimeDownloadFile);
     if (text.empty())
         return;
-    if (readSettingsText(text, m_timeDownloadSettings))
+    bool whole = true;
+    const bool ok = readSettingsText(text, m_timeDownloadSettings, &whole);
+    if (!whole)
+        m_backups.keep(qsToS(filePath(kAdvancedSupplementSolutionTimeDownloadFile)), std::move(text));
+    if (ok)
         autoTimerDownloadData();
 }
 
 void CAdvancedSupplementManager::loadStartUpDownloadData()
 {
-    std::string text;
-    stdReadFile(qsToS(filePath(kAdvancedDefaultStartUpDownloadFile)), text);
+    std::string text = readFile(kAdvancedDefaultStartUpDownloadFile);
     if (text.empty())
         return;
     CStartUpFlags flags{m_downloadedToday, m_downloadedOn};
-    readStartUpText(text, utils::now().date(), expandSelection, m_startUpSolutions, flags,
-                    m_startUpQueue);
+    if (readStartUpText(text, utils::now().date(), expandSelection, m_startUpSolutions, flags,
+                        m_startUpQueue) > 0)
+        m_backups.keep(qsToS(filePath(kAdvancedDefaultStartUpDownloadFile)), std::move(text));
     m_downloadedToday = flags.downloaded;
     m_downloadedOn = flags.earnedOn;
 }
 
 void CAdvancedSupplementManager::saveData()
 {
-    writeFile(kAdvancedSupplementSolutionFile,
-              [this](const std::string& path) { return saveSolutionsFile(path, m_solutions); });
+    writeFile(kAdvancedSupplementSolutionFile, [this](const std::string& path, std::string* reason) {
+        return saveSolutionsFile(path, m_solutions, reason);
+    });
     saveTimeDownloadData();
     saveStartUpDownloadData();
 }
@@ -81,8 +102,8 @@ bool CAdvancedSupplementManager::saveStartUpDownloadData()
 {
     const CStartUpFlags flags{m_downloadedToday, m_downloadedOn};
     const QDate today = utils::now().date();
-    return writeFile(kAdvancedDefaultStartUpDownloadFile, [&](const std::string& path) {
-        return saveStartUpFile(path, m_startUpSolutions, flags, today);
+    return writeFile(kAdvancedDefaultStartUpDownloadFile, [&](const std::string& path, std::string* reason) {
+        return saveStartUpFile(path, m_startUpSolutions, flags, today, reason);
     });
 }
 
@@ -92,7 +113,9 @@ void CAdvancedSupplementManager::saveTimeDownloadData()
         return;
     std::string text = writeSettingsText(m_timeDownloadSettings);
     writeFile(kAdvancedSupplementSolutionTimeDownloadFile,
-              [&](const std::string& path) { return stdWriteFile(path, text, "wb"); });
+              [&](const std::string& path, std::string* reason) {
+                  return stdWriteFile(path, text, "wb", reason);
+              });
 }
 
 void CAdvancedSupplementManager::bsonBeVecToVec(std::vector<bson::BSONElement>& elements,

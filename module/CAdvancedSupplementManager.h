@@ -16,6 +16,7 @@
 #include "client/Singleton.h"
 #include "datasource/DataSourceCallbacks.h"
 #include "module/CAdvancedRequestParam.h"
+#include "module/FileBackups.h"
 #include "module/HistoryDataExport.h"
 #include "module/RuleRunDates.h"
 #include "module/SharedDownloaderStop.h"
@@ -142,9 +143,13 @@ protected:
     void markDownloadedToday(int dataType, bool downloaded);
 
     QString filePath(const QString& fileName) const;
-    // Writes a whole file through `save` (given the path); logs the path at ERROR when it
-    // fails.
-    bool writeFile(const QString& fileName, const std::function<bool(const std::string&)>& save);
+    // Writes a whole file through `save` (given the path and where to say why it failed),
+    // after the backup of a text that did not load whole; logs the path and the reason at
+    // ERROR when either fails (a file whose backup failed is not replaced).
+    bool writeFile(const QString& fileName,
+                   const std::function<bool(const std::string&, std::string*)>& save);
+    // Reads a file whole after clearing the leftovers of interrupted saves beside it.
+    std::string readFile(const QString& fileName) const;
 
     QMap<int, bool> m_downloadedToday;
     QMap<QString, CAdvancedRequestParam> m_pendingRules;
@@ -157,6 +162,8 @@ protected:
     int m_lastDisconnectType = -1;
     // The day each true flag of m_downloadedToday was earned, written as its "date".
     QMap<int, QDate> m_downloadedOn;
+    // Texts of files that did not load whole, until their backup is written.
+    CFileBackups m_backups;
 
 private:
     static qint64 nextSerial();

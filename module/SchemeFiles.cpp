@@ -1,6 +1,8 @@
 #include "module/SchemeFiles.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #if defined(__SSE2__)
@@ -29,7 +31,7 @@ const char kDateFormat[] = "yyyy-MM-dd";
 void logParseError(const char* text, std::size_t length)
 {
     MD_LOG_ERROR(boost::format("[CAdvancedSupplementManager] parser json error, param:%1%") %
-                 std::string(text, length));
+                 logExcerpt(text, length));
 }
 
 // --- writing
@@ -155,7 +157,16 @@ public:
         // Room after `full` for one plain code with its separator, and the closing bracket.
         const char* const full = buf + kChunk - (kMaxPlain + 6);
         const char* separator = "[ ";
-        for (const QString& code : set) {
+        // Ascending, so that equal sets give equal text in every process (a set's own order
+        // follows the per-process hash seed).
+        m_sorted.clear();
+        m_sorted.reserve(static_cast<std::size_t>(set.size()));
+        for (const QString& code : set)
+            m_sorted.push_back(&code);
+        std::sort(m_sorted.begin(), m_sorted.end(),
+                  [](const QString* a, const QString* b) { return *a < *b; });
+        for (const QString* sorted : m_sorted) {
+            const QString& code = *sorted;
             if (w > full) {
                 out.append(buf, static_cast<std::size_t>(w - buf));
                 w = buf;
@@ -279,6 +290,7 @@ private:
     bson::JsonWriter m_w;
     TextSink* m_sink;
     std::string m_scratch;
+    std::vector<const QString*> m_sorted;
 };
 
 // Room for the text up front, so that it is not copied while it grows.
@@ -395,33 +407,126 @@ private:
 // The text is built (in batches, by a few threads when large) and written through the
 // client's whole-file write, which replaces the file atomically.
 bool saveLines(const std::string& path, const AdvancedSolutions& solutions,
-               const CStartUpFlags* flags, const QDate& today)
+               const CStartUpFlags* flags, const QDate& today, std::string* reason)
 {
     std::string text;
     text.reserve(estimatedSize(solutions));
     StringSink sink(text);
     writeLines(solutions, flags, today, sink);
-    return stdWriteFile(path, text, "wb");
+    return stdWriteFile(path, text, "wb", reason);
 }
 
 // --- reading
 
-// Texts end at a zero character, as every text the module hands on does.
-QString toText(const char* s, std::uint32_t length)
+// What reading one line changed against its text (a value the maps cannot hold as written),
+// so that the load tells it: one WARN record per line, each kind of change named once.
+class LineChanges
+{
+public:
+    void add(const std::string& note)
+    {
+        if (std::find(m_notes.begin(), m_notes.end(), note) == m_notes.end())
+            m_notes.push_back(note);
+    }
+    bool any() const { return !m_notes.empty(); }
+    void logAndClear(int line)
+    {
+        if (m_notes.empty())
+            return;
+        std::string all;
+        for (const std::string& note : m_notes)
+            all += (all.empty() ? "" : "; ") + note;
+        MD_LOG_WARN(boost::format("[CAdvancedSupplementManager] line %1% changed on load: %2%") %
+                    line % all);
+        m_notes.clear();
+    }
+
+private:
+    std::vector<std::string> m_notes;
+};
+
+const char kCutAtZero[] = "a text cut at a zero character";
+const char kNotUtf8[] = "bytes that are not UTF-8 replaced by U+FFFD";
+
+// Notes what reading the bytes as a text changes: a zero character ends a text, as every
+// text the module hands on ends there; bytes that are not UTF-8 become U+FFFD.
+std::uint32_t textLength(const char* s, std::uint32_t length, LineChanges* changes)
 {
     const void* zero = std::memchr(s, 0, length);
-    if (zero)
+    if (zero) {
         length = static_cast<std::uint32_t>(static_cast<const char*>(zero) - s);
+        if (changes)
+            changes->add(kCutAtZero);
+    }
+    if (changes && !isValidUtf8(s, length))
+        changes->add(kNotUtf8);
+    return length;
+}
+
+QString toText(const char* s, std::uint32_t length, LineChanges* changes)
+{
+    length = textLength(s, length, changes);
     return QString::fromUtf8(s, static_cast<int>(length));
 }
 
-QString elementText(const bson::BSONElement& e)
+QString elementText(const bson::BSONElement& e, LineChanges* changes = nullptr)
 {
     std::uint32_t length = 0;
     const char* s = e.valuestr(&length);
     if (!s)
         throw bson::BSONException(std::string("not a string: ") + e.fieldName());
-    return toText(s, length);
+    return toText(s, length, changes);
+}
+
+// A member named twice: reading takes the first and the later ones are lost.
+void noteDuplicateMembers(const bson::BSONObj& o, LineChanges& changes)
+{
+    std::vector<const char*> names;
+    for (bson::BSONObjIterator it(o); it.more();)
+        names.push_back(it.next().fieldName());
+    if (names.size() < 2)
+        return;
+    std::sort(names.begin(), names.end(),
+              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+    for (std::size_t i = 1; i < names.size(); ++i)
+        if (std::strcmp(names[i - 1], names[i]) == 0)
+            changes.add("member \"" + logExcerpt(names[i], std::strlen(names[i])) +
+                        "\" given more than once, the first kept");
+}
+
+std::string numberText(const bson::BSONElement& e)
+{
+    if (e.type() != bson::NumberDouble)
+        return std::to_string(e.type() == bson::NumberLong ? e.Long() : e.Int());
+    char buf[32];
+    for (int precision = 15; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, e.Double());
+        if (std::strtod(buf, nullptr) == e.Double())
+            break;
+    }
+    return buf;
+}
+
+// A numeric member through its getter, noting a number that the field cannot hold as
+// written (truncated, wrapped, or out of range and so left as it was).
+template <typename T, typename Getter>
+void readNumber(T& field, const bson::BSONObj& o, const char* name, Getter get,
+                LineChanges& changes)
+{
+    const bson::BSONElement e = o.getField(name);
+    const bool numeric =
+        e.type() == bson::NumberDouble || e.type() == bson::NumberInt || e.type() == bson::NumberLong;
+    if (!numeric) {
+        get(field, o, name);
+        return;
+    }
+    const bool set = get(field, o, name);
+    const bool exact = set && (e.type() == bson::NumberDouble ? static_cast<double>(field) == e.Double()
+                               : e.type() == bson::NumberLong ? static_cast<long long>(field) == e.Long()
+                                                              : true);
+    if (!exact)
+        changes.add("\"" + std::string(name) + "\" " + numberText(e) + " read as " +
+                    std::to_string(field));
 }
 
 // The codes of a file come from one universe of instruments and recur across its rules and
@@ -432,18 +537,16 @@ QString elementText(const bson::BSONElement& e)
 class TextPool
 {
 public:
-    // The element's text; the reference lasts until the next call.
-    const QString& text(const bson::BSONElement& e)
+    // The element's text; the reference lasts until the next call. What reading changed
+    // goes to `changes`.
+    const QString& text(const bson::BSONElement& e, LineChanges& changes)
     {
         std::uint32_t length = 0;
         const char* s = e.valuestr(&length);
         if (!s)
             throw bson::BSONException(std::string("not a string: ") + e.fieldName());
-        const void* zero = std::memchr(s, 0, length);
-        if (zero)
-            length = static_cast<std::uint32_t>(static_cast<const char*>(zero) - s);
-        if (length > kMaxLength)
-            return own(s, length);
+        if (length > kMaxLength || std::memchr(s, 0, length))
+            return own(s, textLength(s, length, &changes));
 
         const std::uint32_t hash = hashOf(s, length);
         if (m_slots.empty())
@@ -453,19 +556,25 @@ public:
             const std::uint32_t slot = m_slots[i];
             if (slot == 0) {
                 if (m_entries.size() >= kMaxTexts)
-                    return own(s, length);
+                    return own(s, textLength(s, length, &changes));
+                const bool utf8 = isValidUtf8(s, length);
                 m_entries.push_back({hash, static_cast<std::uint32_t>(m_bytes.size()), length,
-                                     QString::fromUtf8(s, static_cast<int>(length))});
+                                     utf8, QString::fromUtf8(s, static_cast<int>(length))});
                 m_bytes.append(s, length);
                 m_slots[i] = static_cast<std::uint32_t>(m_entries.size());
                 if (2 * m_entries.size() > m_slots.size())
                     grow();
+                if (!utf8)
+                    changes.add(kNotUtf8);
                 return m_entries.back().text;
             }
             const Entry& entry = m_entries[slot - 1];
             if (entry.hash == hash && entry.length == length &&
-                std::memcmp(m_bytes.data() + entry.offset, s, length) == 0)
+                std::memcmp(m_bytes.data() + entry.offset, s, length) == 0) {
+                if (!entry.utf8)
+                    changes.add(kNotUtf8);
                 return entry.text;
+            }
         }
     }
 
@@ -479,6 +588,7 @@ private:
         std::uint32_t hash;
         std::uint32_t offset;  // of its bytes in m_bytes
         std::uint32_t length;
+        bool utf8;  // the bytes were UTF-8, so the text holds them unchanged
         QString text;
     };
 
@@ -543,33 +653,34 @@ private:
     QString m_own;
 };
 
-QList<QString> textList(const bson::BSONElement& e)
+QList<QString> textList(const bson::BSONElement& e, LineChanges& changes)
 {
     QList<QString> out;
     if (e.type() != bson::Array)
         return out;
     for (bson::BSONObjIterator it(e.Obj()); it.more();)
-        out.push_back(elementText(it.next()));
+        out.push_back(elementText(it.next(), &changes));
     return out;
 }
 
 // One rule object; throws on a member of a type the format demands otherwise.
 CAdvancedRequestParam readRule(const bson::BSONObj& o, const QString* today, CStartUpFlags* flags,
-                               TextPool& pool)
+                               TextPool& pool, LineChanges& changes)
 {
+    noteDuplicateMembers(o, changes);
     CAdvancedRequestParam r;
     r.dataType = static_cast<EAdvancedDataType>(o.getField("datatype").Int());
     r.dateRangeType = o.getField("daterangetype").Int();
     long long v = r.period;
-    safeGetLong(v, o, "period");
+    readNumber(v, o, "period", safeGetLong, changes);
     r.period = v;
     v = r.startTime;
-    safeGetLong(v, o, "starttime");
+    readNumber(v, o, "starttime", safeGetLong, changes);
     r.startTime = v;
     v = r.endTime;
-    safeGetLong(v, o, "endtime");
+    readNumber(v, o, "endtime", safeGetLong, changes);
     r.endTime = v;
-    safeGetInt(r.metaId, o, "metaid");
+    readNumber(r.metaId, o, "metaid", safeGetInt, changes);
 
     if (flags) {
         const bson::BSONElement e = o.getField("isdownloaded");
@@ -585,8 +696,8 @@ CAdvancedRequestParam readRule(const bson::BSONObj& o, const QString* today, CSt
             flags->earnedOn.remove(r.dataType);
     }
 
-    r.markets = textList(o.getField("markets"));
-    r.sectors = textList(o.getField("secotrs"));
+    r.markets = textList(o.getField("markets"), changes);
+    r.sectors = textList(o.getField("secotrs"), changes);
 
     const bson::BSONElement list = o.getField("marketlist");
     if (list.type() == bson::Array) {
@@ -603,10 +714,10 @@ CAdvancedRequestParam readRule(const bson::BSONObj& o, const QString* today, CSt
                     ++count;
                 codes.reserve(count);
                 for (bson::BSONObjIterator it(items); it.more();)
-                    codes.insert(pool.text(it.next()));
+                    codes.insert(pool.text(it.next(), changes));
             }
-            r.marketList[toText(market.data(), static_cast<std::uint32_t>(market.size()))] =
-                std::move(codes);
+            r.marketList[toText(market.data(), static_cast<std::uint32_t>(market.size()),
+                                &changes)] = std::move(codes);
         }
     }
 
@@ -623,37 +734,50 @@ int readLines(const std::string& text, const QString* today, CStartUpFlags* flag
 {
     const char* p = text.data();
     const char* end = p + text.size();
-    int failed = 0;
+    int notWhole = 0;
+    int number = 0;
     TextPool pool;
+    LineChanges changes;
     while (p <= end) {
+        ++number;
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
         const char* lineEnd = nl ? nl : end;
         const std::size_t length = static_cast<std::size_t>(lineEnd - p);
+        bool whole = true;
         try {
             const bson::BSONObj line = bson::fromjson(p, length);
             const bson::BSONElement name = line.getField("name");
             if (name.type() == bson::String) {
-                AdvancedSolution& solution = solutions[elementText(name)];
+                noteDuplicateMembers(line, changes);
+                AdvancedSolution& solution = solutions[elementText(name, &changes)];
                 const bson::BSONElement datas = line.getField("datas");
                 if (datas.type() == bson::Array) {
                     for (const auto& item : datas.Array()) {
                         if (item.type() != bson::Object)
                             throw bson::BSONException("rule is not an object");
-                        CAdvancedRequestParam rule = readRule(item.Obj(), today, flags, pool);
+                        CAdvancedRequestParam rule =
+                            readRule(item.Obj(), today, flags, pool, changes);
                         onRule(rule);
                         solution.insert(rule.getKey(), rule);
                     }
                 }
+            } else if (!line.isEmpty()) {
+                whole = false;  // skipped without a word, but a save would drop it
             }
         } catch (const std::exception&) {
             logParseError(p, length);
-            ++failed;
+            whole = false;
         }
+        if (changes.any())
+            whole = false;
+        changes.logAndClear(number);
+        if (!whole)
+            ++notWhole;
         if (!nl)
             break;
         p = nl + 1;
     }
-    return failed;
+    return notWhole;
 }
 
 }  // namespace
@@ -741,15 +865,16 @@ void writeStartUpText(const AdvancedSolutions& solutions, const CStartUpFlags& f
     writeLines(solutions, &flags, today, sink);
 }
 
-bool saveSolutionsFile(const std::string& path, const AdvancedSolutions& solutions)
+bool saveSolutionsFile(const std::string& path, const AdvancedSolutions& solutions,
+                       std::string* reason)
 {
-    return saveLines(path, solutions, nullptr, QDate());
+    return saveLines(path, solutions, nullptr, QDate(), reason);
 }
 
 bool saveStartUpFile(const std::string& path, const AdvancedSolutions& solutions,
-                     const CStartUpFlags& flags, const QDate& today)
+                     const CStartUpFlags& flags, const QDate& today, std::string* reason)
 {
-    return saveLines(path, solutions, &flags, today);
+    return saveLines(path, solutions, &flags, today, reason);
 }
 
 std::string writeSettingsText(const QMap<QString, QString>& settings)
@@ -791,21 +916,27 @@ int readStartUpText(const std::string& text, const QDate& today,
     });
 }
 
-bool readSettingsText(const std::string& text, QMap<QString, QString>& settings)
+bool readSettingsText(const std::string& text, QMap<QString, QString>& settings, bool* whole)
 {
     static const char* const kNames[] = {"timeDownload", "time", "autoClosing", "solutionName"};
+    LineChanges changes;
+    bool ok = true;
     try {
         const bson::BSONObj obj = bson::fromjson(text);
+        noteDuplicateMembers(obj, changes);
         for (const char* name : kNames) {
             const bson::BSONElement e = obj.getField(name);
             if (!e.eoo())
-                settings[QString::fromLatin1(name)] = elementText(e);
+                settings[QString::fromLatin1(name)] = elementText(e, &changes);
         }
     } catch (const std::exception&) {
         logParseError(text.data(), text.size());
-        return false;
+        ok = false;
     }
-    return true;
+    if (whole)
+        *whole = ok && !changes.any();
+    changes.logAndClear(1);
+    return ok;
 }
 
 }  // namespace DM

@@ -56,16 +56,23 @@ HISTORYDATA_EXPORT void writeStartUpText(const AdvancedSolutions& solutions,
                                          const CStartUpFlags& flags, const QDate& today,
                                          TextSink& sink);
 // The same texts written to the file at `path` (UTF-8) through DM::stdWriteFile, which
-// replaces it atomically: false, and the old file as it was, when it cannot be written.
+// replaces it atomically: false, the old file as it was and `reason` (when given) saying
+// why, when it cannot be written.
 HISTORYDATA_EXPORT bool saveSolutionsFile(const std::string& path,
-                                          const AdvancedSolutions& solutions);
+                                          const AdvancedSolutions& solutions,
+                                          std::string* reason = nullptr);
 HISTORYDATA_EXPORT bool saveStartUpFile(const std::string& path, const AdvancedSolutions& solutions,
-                                        const CStartUpFlags& flags, const QDate& today);
+                                        const CStartUpFlags& flags, const QDate& today,
+                                        std::string* reason = nullptr);
 // One object of string members in name order; empty settings give an empty text.
 HISTORYDATA_EXPORT std::string writeSettingsText(const QMap<QString, QString>& settings);
 
-// --- reading: adds to the maps; a line that fails to parse is logged at ERROR and the rules
-// read from it before the failure stay. Both return the number of lines that failed.
+// --- reading: adds to the maps; a line that fails to parse is logged at ERROR (an excerpt)
+// and the rules read from it before the failure stay. A value the maps cannot hold as
+// written (bytes that are not UTF-8, a text cut at a zero character, a member given twice, a
+// number that does not fit) is logged at WARN with its line number, one record per line.
+// Both return the number of lines not taken whole: failed, changed, or skipped for want of
+// a name (a save would not write them again).
 HISTORYDATA_EXPORT int readSolutionsText(const std::string& text, AdvancedSolutions& solutions);
 // `expand` fills a rule's request codes (the selection expansion); `queue` receives every
 // rule in file order.
@@ -73,8 +80,10 @@ HISTORYDATA_EXPORT int readStartUpText(const std::string& text, const QDate& tod
                                        const std::function<void(CAdvancedRequestParam&)>& expand,
                                        AdvancedSolutions& solutions, CStartUpFlags& flags,
                                        QList<CAdvancedRequestParam>& queue);
-// False (logged with the whole text) when the text is not one object or a known member is
-// not a string; the entries read before the failure stay.
-HISTORYDATA_EXPORT bool readSettingsText(const std::string& text, QMap<QString, QString>& settings);
+// False (logged with an excerpt of the text) when the text is not one object or a known
+// member is not a string; the entries read before the failure stay. `whole`, when given,
+// tells whether the text was taken without a failure or a change.
+HISTORYDATA_EXPORT bool readSettingsText(const std::string& text, QMap<QString, QString>& settings,
+                                         bool* whole = nullptr);
 
 }  // namespace DM

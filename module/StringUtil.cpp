@@ -48,4 +48,50 @@ std::string qsToS(const QString& text)
     return out;
 }
 
+std::size_t utf8SequenceLength(const char* bytes, std::size_t left)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    const unsigned char c = p[0];
+    std::size_t n;
+    unsigned min;
+    unsigned v;
+    if (c < 0x80)
+        return 1;
+    if ((c & 0xE0) == 0xC0) {
+        n = 2, min = 0x80, v = c & 0x1Fu;
+    } else if ((c & 0xF0) == 0xE0) {
+        n = 3, min = 0x800, v = c & 0x0Fu;
+    } else if ((c & 0xF8) == 0xF0) {
+        n = 4, min = 0x10000, v = c & 0x07u;
+    } else {
+        return 0;
+    }
+    if (left < n)
+        return 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        v = v << 6 | (p[i] & 0x3Fu);
+    }
+    if (v < min || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+bool isValidUtf8(const char* p, std::size_t size)
+{
+    std::size_t i = 0;
+    while (i < size) {
+        if (static_cast<unsigned char>(p[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t n = utf8SequenceLength(p + i, size - i);
+        if (n == 0)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
 }  // namespace DM

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace DM {
 
@@ -52,23 +53,34 @@ bool stdReadFile(const std::string& path, std::string& text)
     return true;
 }
 
-bool stdWriteFile(const std::string& path, std::string& text, const std::string& mode)
+bool stdWriteFile(const std::string& path, std::string& text, const std::string& mode,
+                  std::string* reason)
 {
     const bool replace = mode == "wb" || mode == "w";
     const bool append = mode == "ab" || mode == "a";
-    if (path.empty() || (!replace && !append))
+    const auto failed = [reason](const std::string& why) {
+        if (reason)
+            *reason = why;
         return false;
+    };
+    if (path.empty())
+        return failed("empty path");
+    if (!replace && !append)
+        return failed("unknown mode " + mode);
 
     std::string old;
     if (append) {
         struct stat st;
         if (::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && !stdReadFile(path, old))
-            return false;
+            return failed(std::string("read for append: ") + std::strerror(errno));
     }
     CAtomicFile file(path);
     file.write(old);
     file.write(text);
-    return file.commit();
+    if (!file.commit())
+        return failed(file.error());
+    removeWriteLeftovers(path);
+    return true;
 }
 
 }  // namespace DM

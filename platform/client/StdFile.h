@@ -13,7 +13,17 @@ bool stdReadFile(const std::string& path, std::string& text);
 // Mode "wb" (or "w") replaces the file's content with `text`; "ab" (or "a") appends.
 // Atomic: the new content goes to a temporary file in the same folder that is then
 // renamed over the target, so a failure (full disk, missing folder, unknown mode)
-// returns false and leaves the old file as it was.
-bool stdWriteFile(const std::string& path, std::string& text, const std::string& mode);
+// returns false and leaves the old file as it was; `reason`, when given, then says why
+// (the step and the system's error text). A symlink is followed: its target gets the new
+// content. The folder is synced after the rename; should that fail the new content is in
+// place, but the call still fails. After a write, leftovers of earlier interrupted writes
+// to the same file are removed.
+bool stdWriteFile(const std::string& path, std::string& text, const std::string& mode,
+                  std::string* reason = nullptr);
+
+// Removes what interrupted writes to `path` left in its folder (a crash between creating a
+// temporary file and renaming it): files named as the writer names its temporaries that no
+// live writer holds. Nothing else in the folder is touched. Returns the number removed.
+int removeWriteLeftovers(const std::string& path);
 
 }  // namespace DM

@@ -3,10 +3,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "client/SHMStockListCache.h"
 #include "client/StdFile.h"
 #include "module/CAdvancedSupplementManager.h"
+#include "module/FileBackups.h"
 #include "module/MDLog.h"
 #include "module/SchemeFiles.h"
 #include "module/StringUtil.h"
@@ -137,7 +141,8 @@ TEST_F(SchemeEngineFiles, AFailedWriteIsLoggedAndKeepsTheMaps)
     engine.saveData();
     EXPECT_EQ(log.messages(DM::kLogError),
               std::vector<std::string>{"[CAdvancedSupplementManager] write file error, path:" +
-                                       DM::qsToS(path(DM::kAdvancedSupplementSolutionFile))});
+                                       DM::qsToS(path(DM::kAdvancedSupplementSolutionFile)) +
+                                       ", reason:is a folder"});
     EXPECT_EQ(engine.m_solutions.keys(), QList<QString>{"s"});
     // The other files were still written.
     EXPECT_TRUE(exists(DM::kAdvancedDefaultStartUpDownloadFile));
@@ -182,6 +187,106 @@ TEST_F(SchemeEngineFiles, ParseFailuresAreLoggedOncePerLine)
     EXPECT_EQ(
         log.messages(DM::kLogError),
         std::vector<std::string>{"[CAdvancedSupplementManager] parser json error, param:not json"});
+}
+
+// A file that did not load whole keeps its bytes: before the first save replaces it, its
+// text as read goes to a dated backup beside it, once, and the log says where.
+TEST_F(SchemeEngineFiles, AFileThatDidNotLoadWholeIsKeptBeforeTheFirstSave)
+{
+    struct Case
+    {
+        QString file;
+        std::string text;
+    };
+    const Case cases[] = {
+        {DM::kAdvancedSupplementSolutionFile,
+         kScheme + "\n{ \"name\" : \"cut\", \"datas\" : [ { \"datatype\" : 0, \"dater"},
+        {DM::kAdvancedSupplementSolutionFile, std::string("{ \"name\" : \"a\xff\", \"datas\" : [] }")},
+        {DM::kAdvancedDefaultStartUpDownloadFile, kScheme + "\nnot json\n"},
+        {DM::kAdvancedSupplementSolutionTimeDownloadFile,
+         "{ \"time\" : \"09:30\", \"timeDownload\" : 1 }"},
+    };
+    for (const Case& c : cases) {
+        const ::testing::ScopedTrace trace(__FILE__, __LINE__, c.text);
+        test::ScopedConfigDirs dirs;
+        const QString file = dirs.configDir() + QDir::separator() + c.file;
+        std::string text = c.text;
+        ASSERT_TRUE(DM::stdWriteFile(DM::qsToS(file), text, "wb"));
+        const std::string backup = DM::qsToS(file) + ".20240315-100000.bak";
+
+        Engine engine;
+        engine.m_timeDownloadSettings[QStringLiteral("time")] = QStringLiteral("10:00");
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(backup)));  // nothing written at load
+        test::LogCapture log;
+        engine.saveData();
+        std::string kept;
+        EXPECT_TRUE(DM::stdReadFile(backup, kept));
+        EXPECT_EQ(kept, c.text);
+        EXPECT_EQ(log.messages(DM::kLogError),
+                  std::vector<std::string>{
+                      "[CAdvancedSupplementManager] file did not load whole, path:" +
+                      DM::qsToS(file) + ", its text as read is kept in:" + backup});
+        std::string now;
+        DM::stdReadFile(DM::qsToS(file), now);
+        EXPECT_NE(now, c.text);  // the save went ahead
+
+        // The next save has nothing more to keep.
+        engine.saveData();
+        EXPECT_EQ(QDir(dirs.configDir()).entryList({QStringLiteral("*.bak")}).size(), 1);
+    }
+}
+
+TEST_F(SchemeEngineFiles, AWholeFileGetsNoBackup)
+{
+    write(DM::kAdvancedSupplementSolutionFile, kScheme);
+    Engine engine;
+    engine.saveData();
+    EXPECT_TRUE(QDir(m_dirs.configDir()).entryList({QStringLiteral("*.bak")}).isEmpty());
+}
+
+// A backup that cannot be written stops the save: the file stays for the next try.
+TEST(SchemeFileBackups, ABackupThatFailsKeepsTheTextForTheNextTry)
+{
+    QTemporaryDir dir;
+    const std::string path = DM::qsToS(dir.path()) + "/missing/schemes.txt";
+    DM::CFileBackups backups;
+    std::string reason;
+    EXPECT_TRUE(backups.beforeReplace(path, QDateTime(), &reason));  // nothing held
+    backups.keep(path, "bytes");
+    const QDateTime at(QDate(2024, 3, 15), QTime(10, 0));
+    EXPECT_FALSE(backups.beforeReplace(path, at, &reason));
+    EXPECT_NE(reason.find(std::strerror(ENOENT)), std::string::npos) << reason;
+    EXPECT_TRUE(backups.pending(path));
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("missing")));
+    std::string taken = "older backup";
+    ASSERT_TRUE(DM::stdWriteFile(path + ".20240315-100000.bak", taken, "wb"));
+    EXPECT_TRUE(backups.beforeReplace(path, at, &reason));
+    std::string kept;
+    EXPECT_TRUE(DM::stdReadFile(path + ".20240315-100000-2.bak", kept));
+    EXPECT_EQ(kept, "bytes");
+    EXPECT_TRUE(DM::stdReadFile(path + ".20240315-100000.bak", kept));
+    EXPECT_EQ(kept, "older backup");
+    EXPECT_FALSE(backups.pending(path));
+}
+
+// Temporaries that a killed save left are gone after the next load; other files stay.
+TEST_F(SchemeEngineFiles, LoadingClearsLeftoversOfInterruptedSaves)
+{
+    write(DM::kAdvancedSupplementSolutionFile, kScheme);
+    const QStringList leftovers = {DM::kAdvancedSupplementSolutionFile + ".tmpAb12Cd",
+                                   DM::kAdvancedDefaultStartUpDownloadFile + ".tmpXyZ789",
+                                   DM::kAdvancedSupplementSolutionTimeDownloadFile + ".tmp000000"};
+    const QStringList others = {QStringLiteral("notes.txt.tmpAb12Cd"),
+                                DM::kAdvancedSupplementSolutionFile + ".tmp"};
+    for (const QString& name : leftovers + others)
+        write(name, "partial");
+    Engine engine;
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(exists(name)) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_TRUE(exists(name)) << name.toStdString();
+    EXPECT_EQ(engine.m_solutions.keys(), QList<QString>{"mine"});
 }
 
 TEST_F(SchemeEngineFiles, StartUpFlagsAcrossDates)

@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 
 #include "bson/bson.h"
@@ -26,14 +28,16 @@ std::string quoted(const QString& text)
 }
 
 // The scheme line of one default rule whose only market "SH" holds `codes`, its array
-// written in the order the set yields the codes.
+// in ascending order of the codes.
 std::string lineWithCodes(const QSet<QString>& codes)
 {
     std::string array = "[]";
     if (!codes.isEmpty()) {
         array = "[ ";
         bool first = true;
-        for (const QString& code : codes) {
+        QStringList sorted = codes.values();
+        std::sort(sorted.begin(), sorted.end());
+        for (const QString& code : sorted) {
             if (!first)
                 array += ", ";
             first = false;
@@ -100,6 +104,18 @@ TEST(SchemeFilesCodes, ALargeSetOfMixedCodes)
         codes.insert(code);
     }
     EXPECT_EQ(DM::writeSolutionsText(schemeWithCodes(codes)), lineWithCodes(codes));
+
+    // The same codes held in a set of another capacity, inserted the other way round, iterate
+    // in another order; the text is the same.
+    QSet<QString> other;
+    other.reserve(4 * codes.size());
+    QStringList reversed = codes.values();
+    std::reverse(reversed.begin(), reversed.end());
+    for (const QString& code : reversed)
+        other.insert(code);
+    ASSERT_NE(other.values(), codes.values());
+    EXPECT_EQ(DM::writeSolutionsText(schemeWithCodes(other)),
+              DM::writeSolutionsText(schemeWithCodes(codes)));
 }
 
 // A file's codes recur across rules and schemes: they are read into one shared string each,

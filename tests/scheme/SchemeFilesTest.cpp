@@ -13,6 +13,7 @@ using DM::AdvancedSolutions;
 using DM::CAdvancedRequestParam;
 
 const char kParseError[] = "[CAdvancedSupplementManager] parser json error, param:";
+const char kChanged[] = "[CAdvancedSupplementManager] line 1 changed on load: ";
 
 const std::string kExampleLine =
     "{ \"name\" : \"默认方案\", \"datas\" : [ { \"key\" : \"K线数据(日线数据)\", \"datatype\" : 0, "
@@ -223,6 +224,8 @@ TEST(SchemeFilesRead, ARuleWithoutIntegerTypesEndsItsLine)
     }
 }
 
+// The values stay as the getters make them; a number the field cannot hold as written is
+// told at WARN with its line.
 TEST(SchemeFilesRead, GettersAcceptNumbersAndLeaveOthersAlone)
 {
     struct Case
@@ -231,36 +234,135 @@ TEST(SchemeFilesRead, GettersAcceptNumbersAndLeaveOthersAlone)
         qint64 period;
         int metaId;
         qint64 start;
+        const char* warning;  // after "line 1 changed on load: ", or none
     };
     const Case cases[] = {
-        {"\"period\" : 86400000.7", 86400000, 3001, 0},
-        {"\"period\" : -60000.9", -60000, 3001, 0},
-        {"\"period\" : 60000", 60000, 3001, 0},
-        {"\"metaid\" : \"3001\", \"period\" : \"x\"", 86400000, 3001, 0},
-        {"\"metaid\" : 3000.99", 86400000, 3000, 0},
-        {"\"metaid\" : -2147483648.5", 86400000, INT_MIN, 0},
-        {"\"metaid\" : 2147483648.0", 86400000, 3001, 0},
-        {"\"metaid\" : 1e30", 86400000, 3001, 0},
-        {"\"metaid\" : 4294970297", 86400000, 3001, 0},  // low 32 bits of a 64-bit integer
-        {"\"metaid\" : true, \"starttime\" : null", 86400000, 3001, 0},
-        {"\"starttime\" : 1e30", 86400000, 3001, 0},
-        {"\"starttime\" : -1e30", 86400000, 3001, 0},
-        {"\"starttime\" : 9.3e18", 86400000, 3001, 0},
-        {"\"starttime\" : 9.2e18", 86400000, 3001, 9200000000000000000LL},
-        {"\"starttime\" : 9223372036854775807", 86400000, 3001, LLONG_MAX},
-        {"\"starttime\" : -5", 86400000, 3001, -5},
-        {"\"starttime\" : 1710000000000.9", 86400000, 3001, 1710000000000},
-        {"\"starttime\" : [ 1 ]", 86400000, 3001, 0},
+        {"\"period\" : 86400000.7", 86400000, 3001, 0, "\"period\" 86400000.7 read as 86400000"},
+        {"\"period\" : -60000.9", -60000, 3001, 0, "\"period\" -60000.9 read as -60000"},
+        {"\"period\" : 60000", 60000, 3001, 0, nullptr},
+        {"\"metaid\" : \"3001\", \"period\" : \"x\"", 86400000, 3001, 0, nullptr},
+        {"\"metaid\" : 3000.99", 86400000, 3000, 0, "\"metaid\" 3000.99 read as 3000"},
+        {"\"metaid\" : -2147483648.5", 86400000, INT_MIN, 0,
+         "\"metaid\" -2147483648.5 read as -2147483648"},
+        {"\"metaid\" : 2147483648.0", 86400000, 3001, 0, "\"metaid\" 2147483648 read as 3001"},
+        {"\"metaid\" : 1e30", 86400000, 3001, 0, "\"metaid\" 1e+30 read as 3001"},
+        // low 32 bits of a 64-bit integer
+        {"\"metaid\" : 4294970297", 86400000, 3001, 0, "\"metaid\" 4294970297 read as 3001"},
+        {"\"metaid\" : true, \"starttime\" : null", 86400000, 3001, 0, nullptr},
+        {"\"starttime\" : 1e30", 86400000, 3001, 0, "\"starttime\" 1e+30 read as 0"},
+        {"\"starttime\" : -1e30", 86400000, 3001, 0, "\"starttime\" -1e+30 read as 0"},
+        {"\"starttime\" : 9.3e18", 86400000, 3001, 0, "\"starttime\" 9.3e+18 read as 0"},
+        {"\"endtime\" : 1e308", 86400000, 3001, 0, "\"endtime\" 1e+308 read as 0"},
+        {"\"endtime\" : 9223372036854775808", 86400000, 3001, 0,
+         "\"endtime\" 9.223372036854776e+18 read as 0"},
+        {"\"starttime\" : 9.2e18", 86400000, 3001, 9200000000000000000LL, nullptr},
+        {"\"starttime\" : 9223372036854775807", 86400000, 3001, LLONG_MAX, nullptr},
+        {"\"starttime\" : -5", 86400000, 3001, -5, nullptr},
+        {"\"starttime\" : 1710000000000.9", 86400000, 3001, 1710000000000,
+         "\"starttime\" 1710000000000.9 read as 1710000000000"},
+        {"\"starttime\" : [ 1 ]", 86400000, 3001, 0, nullptr},
     };
     for (const auto& c : cases) {
         test::LogCapture log;
-        const AdvancedSolutions s = read(line("s", ruleObject(std::string(", ") + c.members)));
+        AdvancedSolutions s;
+        const int notWhole =
+            DM::readSolutionsText(line("s", ruleObject(std::string(", ") + c.members)), s);
         ASSERT_EQ(s["s"].size(), 1) << c.members;
         const CAdvancedRequestParam r = s["s"].first();
         EXPECT_EQ(r.period, c.period) << c.members;
         EXPECT_EQ(r.metaId, c.metaId) << c.members;
         EXPECT_EQ(r.startTime, c.start) << c.members;
-        EXPECT_TRUE(log.lines().empty()) << c.members;
+        const std::vector<std::string> expected =
+            c.warning ? std::vector<std::string>{kChanged + std::string(c.warning)}
+                      : std::vector<std::string>{};
+        EXPECT_EQ(log.messages(DM::kLogWarn), expected) << c.members;
+        EXPECT_EQ(log.lines().size(), expected.size()) << c.members;
+        EXPECT_EQ(notWhole, c.warning ? 1 : 0) << c.members;
+    }
+}
+
+// Texts the maps cannot hold as written are told with their line; the loaded values are as
+// before.
+TEST(SchemeFilesRead, ChangedTextsAndRepeatedMembersAreTold)
+{
+    const std::string intact = line("ok", ruleObject(", \"SH\" : [ \"600000\" ], \"marketlist\" : [ \"SH\" ]"));
+    struct Case
+    {
+        std::string line;
+        QString name;
+        QSet<QString> codes;
+        std::string note;
+    };
+    const QString replacement(QChar(0xFFFD));
+    const Case cases[] = {
+        {line("a\xff", ""), "a" + replacement, {}, "bytes that are not UTF-8 replaced by U+FFFD"},
+        {line("a", ruleObject(", \"SH\" : [ \"60\xc0\xaf\" ], \"marketlist\" : [ \"SH\" ]")), "a",
+         {"60" + replacement + replacement}, "bytes that are not UTF-8 replaced by U+FFFD"},
+        {line("a\\u0000b", ""), "a", {}, "a text cut at a zero character"},
+        {"{ \"name\" : \"first\", \"name\" : \"second\", \"datas\" : [] }", "first", {},
+         "member \"name\" given more than once, the first kept"},
+        {line("a", ruleObject(", \"SH\" : [ \"1\" ], \"SH\" : [ \"2\" ], \"marketlist\" : [ \"SH\" ]")),
+         "a", {"1"}, "member \"SH\" given more than once, the first kept"},
+    };
+    for (const Case& c : cases) {
+        test::LogCapture log;
+        AdvancedSolutions s;
+        // The changed line is the second: the record names it.
+        EXPECT_EQ(DM::readSolutionsText(intact + "\n" + c.line + "\n" + intact, s), 1) << c.note;
+        EXPECT_EQ(s.keys(), (QList<QString>{c.name, "ok"}) ) << c.note;
+        if (!c.codes.isEmpty()) {
+            EXPECT_EQ(s[c.name].first().marketList.value("SH"), c.codes) << c.note;
+        }
+        EXPECT_EQ(log.messages(DM::kLogWarn),
+                  std::vector<std::string>{"[CAdvancedSupplementManager] line 2 changed on load: " +
+                                           c.note});
+    }
+}
+
+// A line whose start was never checked: a zero byte, a huge line. The record is an excerpt
+// on one line, and the lines around it load.
+TEST(SchemeFilesRead, ABadLineIsLoggedAsAnExcerpt)
+{
+    const std::string good = line("ok", "");
+    struct Case
+    {
+        std::string bad;
+        std::string logged;
+    };
+    const std::string huge = "{ \"name\" : \"" + std::string(50u << 20, 'x');
+    const Case cases[] = {
+        {std::string("{ \"name\" : \"a\0b\", \"datas\" : [] }", 32),
+         "{ \"name\" : \"a\\x00b\", \"datas\" : [] }"},
+        {"{ \"name\" : \"\x1b[2J\r\" ", "{ \"name\" : \"\\x1b[2J\\r\" "},
+        {huge, huge.substr(0, DM::kLogExcerptBytes) + "... (52428812 bytes)"},
+        {std::string(5000, '[') , std::string(DM::kLogExcerptBytes, '[') + "... (5000 bytes)"},
+    };
+    for (const Case& c : cases) {
+        test::LogCapture log;
+        AdvancedSolutions s;
+        EXPECT_EQ(DM::readSolutionsText(good + "\n" + c.bad + "\n" + line("next", ""), s), 1);
+        EXPECT_EQ(s.keys(), (QList<QString>{"next", "ok"}));
+        EXPECT_EQ(log.messages(DM::kLogError), std::vector<std::string>{kParseError + c.logged});
+    }
+}
+
+// What a save would not write again counts as not taken whole; what it writes as read does not.
+TEST(SchemeFilesRead, CountsTheLinesNotTakenWhole)
+{
+    struct Case
+    {
+        std::string text;
+        int notWhole;
+    };
+    const Case cases[] = {
+        {line("a", "") + "\n" + line("b", ruleObject("")), 0},
+        {line("a", "") + "\n\n" + line("b", ""), 0},  // an empty line holds nothing
+        {"{ \"name\" : 5 }\n{ \"datas\" : [] }\n" + line("a", ""), 2},
+        {line("a", ruleObject("") + ", 7") + "\nnot json", 2},
+    };
+    for (const Case& c : cases) {
+        AdvancedSolutions s;
+        EXPECT_EQ(DM::readSolutionsText(c.text, s), c.notWhole) << c.text;
     }
 }
 
