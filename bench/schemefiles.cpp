@@ -31,7 +31,7 @@
 #include <functional>
 
 #include "client/StdFile.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "module/StringUtil.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "HostWindow.h"
 #include "client/ConfigDir.h"
 #include "client/StdFile.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "module/StringUtil.h"
 
 namespace {

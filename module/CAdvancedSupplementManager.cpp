@@ -6,7 +6,7 @@
 #include "client/ConfigDir.h"
 #include "client/StdFile.h"
 #include "module/MDLog.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "module/SelectionExpansion.h"
 #include "module/StringUtil.h"
 

@@ -12,7 +12,7 @@
 #include "module/CAdvancedSupplementManager.h"
 #include "module/FileBackups.h"
 #include "module/MDLog.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "module/StringUtil.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PlatformSeams.h"

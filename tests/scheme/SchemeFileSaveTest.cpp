@@ -10,7 +10,7 @@
 
 #include "bson/bson.h"
 #include "client/StdFile.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "module/StringUtil.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "module/OrderedTexts.h"
+#include "module/core/OrderedTexts.h"
 
 #include <condition_variable>
 #include <exception>

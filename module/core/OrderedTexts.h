@@ -5,7 +5,7 @@
 #include <string>
 
 #include "module/HistoryDataExport.h"
-#include "module/TextSink.h"
+#include "module/core/TextSink.h"
 
 namespace DM {
 
