@@ -8,8 +8,8 @@
 // A set's codes in ascending order, so that equal sets give equal text in every process (a
 // set's own order follows the per-process hash seed). Sorting is most of a save's work, and
 // comparing two QStrings reaches into two heap blocks: each code is therefore compared by a
-// key made of its first characters, held beside its pointer, and only codes that the keys
-// cannot tell apart are compared whole.
+// key made of its first characters, held beside its pointer, and only codes whose keys are
+// equal are compared whole.
 namespace DM {
 
 struct CSortedCode
