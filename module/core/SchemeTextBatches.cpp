@@ -12,7 +12,9 @@ namespace DM {
 namespace {
 
 constexpr std::size_t kBatch = 512 * 1024;
-constexpr unsigned kMaxHelpers = 3;
+// With three helpers a large save took about 2.5 times the disk's own write, with seven
+// about 1.9 times; the batches waiting to be handed on stay bounded either way.
+constexpr unsigned kMaxHelpers = 7;
 
 struct Batch
 {
