@@ -4,7 +4,7 @@
 #include <boost/thread/lock_guard.hpp>
 
 #include "client/CStockTreeWidget.h"
-#include "module/CSuppleDataDialog/SuppleEnableRule.h"
+#include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
 #include "ux/CComboBox.h"
 #include "ux/CLineEdit.h"
 #include "ux/CMediumNormalButton.h"
@@ -23,9 +23,8 @@ CSupplementDataWidget::CSupplementDataWidget(QWidget* parent)
 {
     for (int kind = 0; kind < kSuppleMentFieldCount; ++kind)
         m_kindByCaption.insert(getSuppleMentFieldName(static_cast<ESuppleMentField>(kind)), kind);
-    m_acceptedKinds = {6,  7, 5,  18, 21, 9,  10, 11, 20, 8, 16,
-                       17, 2, 19, 22, 24, 23, 25, 26, 27, 28};
-    m_listKinds = {{6, 0}, {7, 1}, {9, 4}, {20, 7}, {22, 9}, {24, 10}, {23, 13}};
+    m_acceptedKinds = suppleAcceptedKinds();
+    m_listKinds = suppleListKinds();
 
     createDataRangeMap();
     createUi();

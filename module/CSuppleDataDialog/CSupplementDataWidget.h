@@ -45,6 +45,8 @@ class CSoftCalendarLineEdit;
 namespace DM {
 
 struct CKindPanel;
+struct CSuppleRequestInput;
+enum class ESuppleBuild;
 class CMacroTreeView;
 class CStockTreeWidget;
 class CSuppleTreeView;
@@ -130,6 +132,8 @@ protected:
     bool buildParam4OutDateKLine();
     bool buildParam4SpecialData();
     bool buildParam4FactorData();
+    // Gathers what the kind's request needs; false when the press starts nothing.
+    bool buildRequestOf(ESuppleBuild build, CSuppleRequestInput& in);
 
     // Progress reporters; they run on the data-source library's threads.
     static void transferSuppleDataCallBack(
@@ -177,9 +181,9 @@ private:
     void onRangeRadioToggled(int radioId);
 
     CStockTreeWidget* m_mainTree = nullptr;
-    CStockTreeWidget* m_secondTree = nullptr;    // kinds 5, 18, 19, 26, 27, 28
-    CStockTreeWidget* m_bondTree = nullptr;      // kind 21
-    CStockTreeWidget* m_contractTree = nullptr;  // kind 25
+    CStockTreeWidget* m_secondTree = nullptr;    // the kinds whose panel names the second picker
+    CStockTreeWidget* m_bondTree = nullptr;      // bond information
+    CStockTreeWidget* m_contractTree = nullptr;  // expired-contract bars
     UX::CBaseWidget* m_macroWidget = nullptr;
     CMacroTreeView* m_macroView = nullptr;
     QStandardItemModel* m_macroModel = nullptr;

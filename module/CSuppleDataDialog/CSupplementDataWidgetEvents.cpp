@@ -10,7 +10,7 @@
 #include "module/CSuppleDataDialog/CMacroTreeView.h"
 #include "module/CSuppleDataDialog/MacroIndicators.h"
 #include "module/CSuppleDataDialog/MissingDataReport.h"
-#include "module/CSuppleDataDialog/SuppleRunRules.h"
+#include "module/CSuppleDataDialog/core/SuppleRunRules.h"
 #include "module/StringUtil.h"
 #include "ux/CComboBox.h"
 #include "ux/CLineEdit.h"

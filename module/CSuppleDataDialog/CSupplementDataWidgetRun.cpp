@@ -7,10 +7,10 @@
 #include "client/Singleton.h"
 #include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
-#include "module/CSuppleDataDialog/SuppleDownloadJob.h"
-#include "module/CSuppleDataDialog/SuppleProgressReading.h"
-#include "module/CSuppleDataDialog/SuppleRequestBuild.h"
-#include "module/CSuppleDataDialog/SuppleRunRules.h"
+#include "module/CSuppleDataDialog/core/SuppleDownloadJob.h"
+#include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
+#include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
+#include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
@@ -112,38 +112,24 @@ int CSupplementDataWidget::stopSupleData(ESuppleMentField kind)
 
 void CSupplementDataWidget::dataDownload(ESuppleMentField kind)
 {
+    const CSuppleKindTraits& traits = suppleKindTraits(kind);
+    if (traits.acceptOrder < 0 && !traits.staysIdle)
+        return;  // not a kind the widget downloads
     // Every new download counts from nothing, however the last one ended.
     m_progressOffset = 0;
-    if (m_progressBar) {
-        m_progressBar->reset();
-        m_progressBar->show();
-    }
-    const QString status = suppleStartingText(getSuppleMentFieldName(kind));
-    const auto showStatus = [this, &status]() {
-        if (m_statusText) {
-            m_statusText->setText(status, 100000);
-            m_statusText->show();
-        }
-    };
-    const auto setStatus = [this, &status]() {
-        if (m_statusText)
-            m_statusText->setText(status, 100000);
-    };
-    const auto barZero = [this]() {
-        if (m_progressBar)
-            m_progressBar->setValue(0);
-    };
-    const auto showBar = [this]() {
-        if (m_progressBar)
-            m_progressBar->show();
-    };
+    m_progressBar->reset();
+    m_progressBar->show();
 
     CSuppleRequestInput in;
     in.kind = kind;
     in.incremental = incrementalChecked();
-    in.periodMs =
-        periodMsOfCaption(m_periodCombo ? m_periodCombo->currentText() : QString(), m_rangePeriods);
-    const auto fill = [this, &in]() {
+    in.periodMs = periodMsOfCaption(m_periodCombo->currentText(), m_rangePeriods);
+    if (!buildRequestOf(traits.build, in)) {
+        if (traits.refusalIdles)
+            enable(true);
+        return;
+    }
+    if (traits.request) {
         in.markets = m_request.markets;
         in.codes = m_request.codes;
         in.start = m_financeStart;
@@ -154,139 +140,55 @@ void CSupplementDataWidget::dataDownload(ESuppleMentField kind)
             return orvo::getHistoryContractsList(market, list);
         };
         const std::optional<rv::RPCHistoryDataParamD> r = buildSuppleRequest(in);
-        if (r)
-            m_request = *r;
-        return r.has_value();
-    };
-
-    switch (kind) {
-        case SUPPLEMENT_FIELD_TICK:
-        case SUPPLEMENT_FIELD_KLINE:
-        case SUPPLEMENT_FIELD_ADVANCED:
-            if (!buildParam4KLineData() || !fill())
-                return;
-            setStatus();
-            barZero();
-            startWorker(kind);
-            enable(false);
-            break;
-        case SUPPLEMENT_FIELD_FINANCE:
-            if (!buildParam4FinanceData()) {
-                enable(true);
-                return;
-            }
-            showStatus();
-            barZero();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_EX_RIGHTS:
-        case SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND:
-        case SUPPLEMENT_FIELD_INDUSTRY_STOCKS:
-        case SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST:
-        case SUPPLEMENT_FIELD_MAIN_CONTRACTS:
-        case SUPPLEMENT_FIELD_ETF_LIST:
-        case SUPPLEMENT_FIELD_PRIVATE_FUND_INFO:
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_SECTOR_STOCKS:
-            showStatus();
-            barZero();
-            startWorker(kind);
-            enable(false);
-            break;
-        case SUPPLEMENT_FIELD_MACRO:
-            showStatus();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_STRUCTURED_FUND:
-            if (!buildParam4FundData() || !fill())
-                return;
-            showStatus();
-            if (m_progressBar) {
-                m_progressBar->reset();
-                m_progressBar->setValue(0);
-                m_progressBar->show();
-            }
-            startWorker(kind);
-            enable(false);
-            break;
-        case SUPPLEMENT_FIELD_TURNOVER:
-            if (!buildParam4SpecialData() || !fill())
-                return;
-            showStatus();
-            barZero();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_LONGHUBANG:
-            if (!buildParam4LonghubangAndLiangRongTrade() || !fill())
-                return;
-            showStatus();
-            showBar();
-            barZero();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_BOND_INFO:
-            if (getSelectedMarketData(m_bondTree).empty()) {
-                enable(true);
-                tip(m_startBtn, QStringLiteral("未选择下载品种"));
-                return;
-            }
-            showStatus();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_ALL_SECTORS:
-            if (m_listKinds.count(SUPPLEMENT_FIELD_ALL_SECTORS) == 0)
-                return;
-            showStatus();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE:
-            if (!buildParam4OutDateKLine() || !fill())
-                return;
-            startWorker(kind);
-            enable(false);
-            break;
-        case SUPPLEMENT_FIELD_FACTOR:
-            if (!buildParam4FactorData()) {
-                enable(true);
-                return;
-            }
-            showStatus();
-            barZero();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_HSGT_CAPITAL:
-            if (!buildParam4HSgtCapital() || m_capitalStages.isEmpty())
-                return;
-            takeFirstCapitalStage(m_capitalStages, in.stageDataCode, in.stagePeriod);
-            if (!fill())
-                return;
-            showStatus();
-            showBar();
-            barZero();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_LIANGRONG:
-            if (!buildParam4LonghubangAndLiangRongTrade() || !fill())
-                return;
-            setStatus();
-            showBar();
-            barZero();
-            startWorker(kind);
-            enable(false);
-            break;
-        default:
-            // Not a kind the widget downloads.
-            break;
+        if (!r)
+            return;
+        m_request = *r;
     }
+    if (traits.startingText) {
+        // Hidden again by enable(false) until the first report shows it.
+        m_statusText->setText(suppleStartingText(getSuppleMentFieldName(kind)), 100000);
+        m_statusText->show();
+    }
+    if (traits.zeroBar)
+        m_progressBar->setValue(0);
+    // Lists fetched while the widget stays idle only start their worker.
+    if (!traits.staysIdle)
+        enable(false);
+    startWorker(kind);
+}
+
+bool CSupplementDataWidget::buildRequestOf(ESuppleBuild build, CSuppleRequestInput& in)
+{
+    switch (build) {
+        case ESuppleBuild::None:
+            return true;
+        case ESuppleBuild::KLine:
+            return buildParam4KLineData();
+        case ESuppleBuild::SecondPicker:
+            return buildParam4LonghubangAndLiangRongTrade();
+        case ESuppleBuild::OutDateKLine:
+            return buildParam4OutDateKLine();
+        case ESuppleBuild::Fund:
+            return buildParam4FundData();
+        case ESuppleBuild::Special:
+            return buildParam4SpecialData();
+        case ESuppleBuild::Finance:
+            return buildParam4FinanceData();
+        case ESuppleBuild::Factor:
+            return buildParam4FactorData();
+        case ESuppleBuild::HSgtCapital:
+            return buildParam4HSgtCapital() && !m_capitalStages.isEmpty() &&
+                   takeFirstCapitalStage(m_capitalStages, in.stageDataCode, in.stagePeriod);
+        case ESuppleBuild::BondPicker:
+            if (getSelectedMarketData(m_bondTree).empty()) {
+                tip(m_startBtn, QStringLiteral("未选择下载品种"));
+                return false;
+            }
+            return true;
+        case ESuppleBuild::AllSectors:
+            return m_listKinds.count(SUPPLEMENT_FIELD_ALL_SECTORS) != 0;
+    }
+    return false;
 }
 
 void CSupplementDataWidget::downloadData(ESuppleMentField kind)
@@ -374,18 +276,10 @@ void CSupplementDataWidget::startWorker(ESuppleMentField kind)
 {
     const bool idle = suppleKindStaysIdle(kind);
     if (!idle) {
-        const bool flat = kind == SUPPLEMENT_FIELD_FINANCE || kind == SUPPLEMENT_FIELD_TURNOVER;
-        static const int ranged[] = {SUPPLEMENT_FIELD_TICK,
-                                     SUPPLEMENT_FIELD_FINANCE,
-                                     SUPPLEMENT_FIELD_STRUCTURED_FUND,
-                                     SUPPLEMENT_FIELD_KLINE,
-                                     SUPPLEMENT_FIELD_ADVANCED,
-                                     SUPPLEMENT_FIELD_LONGHUBANG,
-                                     SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE,
-                                     SUPPLEMENT_FIELD_HSGT_CAPITAL,
-                                     SUPPLEMENT_FIELD_LIANGRONG};
-        const bool hasRange =
-            std::find(std::begin(ranged), std::end(ranged), kind) != std::end(ranged);
+        const ESuppleCall call = suppleKindTraits(kind).call;
+        // Finance and turnover reports are counted against the instruments asked for.
+        const bool flat = call == ESuppleCall::Finance || call == ESuppleCall::Turnover;
+        const bool hasRange = suppleKindTraits(kind).hasRange;
         beginRun(kind, flat ? static_cast<int>(m_financeCodes.size()) : 0, hasRange);
     }
     CSuppleDownloadJob job = makeJob(kind);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "module/CSuppleDataDialog/KindPanels.h"
+#include "module/CSuppleDataDialog/core/KindPanels.h"
 
 namespace {
 

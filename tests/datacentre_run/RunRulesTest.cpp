@@ -4,8 +4,8 @@
 #include <map>
 
 #include "client/TimeSeq.h"
-#include "module/CSuppleDataDialog/SuppleRequestBuild.h"
-#include "module/CSuppleDataDialog/SuppleRunRules.h"
+#include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
+#include "module/CSuppleDataDialog/core/SuppleRunRules.h"
 #include "module/SuppleMentField.h"
 
 namespace {
