@@ -5,6 +5,7 @@
 
 #include "client/CStockTreeWidget.h"
 #include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
+#include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
 #include "ux/CComboBox.h"
 #include "ux/CLineEdit.h"
 #include "ux/CMediumNormalButton.h"
@@ -19,7 +20,8 @@ QSet<const CSupplementDataWidget*>& CSupplementDataWidget::s_aliveWidgets =
 boost::recursive_mutex& CSupplementDataWidget::s_mutex = *new boost::recursive_mutex;
 
 CSupplementDataWidget::CSupplementDataWidget(QWidget* parent)
-    : UX::CBaseWidget(QStringLiteral("supplement_data_widget"), false, parent)
+    : UX::CBaseWidget(QStringLiteral("supplement_data_widget"), false, parent),
+      m_run(this, kSuppleProgressEventType)
 {
     for (int kind = 0; kind < kSuppleMentFieldCount; ++kind)
         m_kindByCaption.insert(getSuppleMentFieldName(static_cast<ESuppleMentField>(kind)), kind);
@@ -37,7 +39,6 @@ CSupplementDataWidget::CSupplementDataWidget(QWidget* parent)
     // Last: a callback may find the widget only once it is whole.
     boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
     s_aliveWidgets.insert(this);
-    s_widgetsBySerial.insert(m_serial, this);
 }
 
 CSupplementDataWidget::~CSupplementDataWidget()
@@ -45,7 +46,6 @@ CSupplementDataWidget::~CSupplementDataWidget()
     // First: from here on no callback posts to this widget.
     boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
     s_aliveWidgets.remove(this);
-    s_widgetsBySerial.remove(m_serial);
 }
 
 bool CSupplementDataWidget::iAmAlive() const

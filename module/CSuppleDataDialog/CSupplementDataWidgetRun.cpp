@@ -1,7 +1,5 @@
 // Download run: the start button, the request of each kind and the worker thread.
 #include <algorithm>
-#include <atomic>
-#include <boost/thread/lock_guard.hpp>
 
 #include "client/CStockTreeWidget.h"
 #include "client/Singleton.h"
@@ -67,15 +65,10 @@ void CSupplementDataWidget::onRunSuppleData()
 
 bool CSupplementDataWidget::checkDownloading(ESuppleMentField kind)
 {
-    if (!m_downloading) {
-        if (kind == SUPPLEMENT_FIELD_FINANCE) {
-            boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
-            m_callbackCount = 0;
-        }
-        return false;
-    }
+    if (!m_downloading)
+        return false;  // a new run counts its reports from nothing
     // Stop what runs, whatever the kind list shows by now.
-    const int r = stopSupleData(static_cast<ESuppleMentField>(m_runKind));
+    const int r = stopSupleData(static_cast<ESuppleMentField>(m_run.runKind()));
     endRun();
     enable(true);
     if (m_dataTypeCombo)
@@ -198,8 +191,7 @@ void CSupplementDataWidget::downloadData(ESuppleMentField kind)
 
 bool CSupplementDataWidget::workerBusy(int kind) const
 {
-    const auto it = m_workers.find(kind);
-    return it != m_workers.end() && !it->second.expired();
+    return m_run.workerBusy(kind);
 }
 
 bool CSupplementDataWidget::incrementalChecked() const
@@ -209,14 +201,7 @@ bool CSupplementDataWidget::incrementalChecked() const
 
 void CSupplementDataWidget::beginRun(int kind, int expected, bool hasRange)
 {
-    static std::atomic<quint64> s_nextRun{1};
-    boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
-    m_runId = s_nextRun.fetch_add(1, std::memory_order_relaxed);
-    m_runKind = kind;
-    m_runExpected = expected;
-    m_runHasRange = hasRange;
-    m_callbackCount = 0;
-    m_turnoverCount = 0;
+    m_run.beginRun(kind, expected, hasRange);
     const ESuppleCall call = suppleWorkerCall(kind);
     if (call == ESuppleCall::History || call == ESuppleCall::Turnover)
         m_downloaderClaim = claimSharedDownloader(this, [this] {
@@ -230,8 +215,7 @@ void CSupplementDataWidget::beginRun(int kind, int expected, bool hasRange)
 void CSupplementDataWidget::endRun()
 {
     m_downloaderClaim.reset();
-    boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
-    m_runId = 0;
+    m_run.endRun();
 }
 
 CSuppleDownloadJob CSupplementDataWidget::makeJob(ESuppleMentField kind)
@@ -245,7 +229,7 @@ CSuppleDownloadJob CSupplementDataWidget::makeJob(ESuppleMentField kind)
             break;
         case ESuppleCall::Turnover:
             job.request = m_request;
-            job.callback = turnoverCallback();
+            job.callback = m_run.turnoverCallback();
             break;
         case ESuppleCall::Finance: {
             auto param = std::make_shared<mdservice::RPCFinanceDataParam>();
@@ -255,7 +239,8 @@ CSuppleDownloadJob CSupplementDataWidget::makeJob(ESuppleMentField kind)
             param->endTime = m_financeEnd;
             param->tableIds = m_tableIds;
             job.finance = param;
-            job.financeCallback = financeCallback(param);
+            // The callback keeps the request alive for as long as the library may read it.
+            job.financeCallback = m_run.financeCallback(param, [] { orvo::saveCapitalData(); });
             break;
         }
         case ESuppleCall::Macro:
@@ -284,14 +269,13 @@ void CSupplementDataWidget::startWorker(ESuppleMentField kind)
     }
     CSuppleDownloadJob job = makeJob(kind);
     if (idle) {
-        auto token = std::make_shared<int>(0);
-        m_workers[kind] = token;
+        std::shared_ptr<void> token = m_run.claimWorker(kind);
         job.busy = token;
         // The main-contract list reports later: it is busy until its last report.
         if (suppleWorkerCall(kind) == ESuppleCall::ChangeBondData)
-            job.callback = sectorCallback(token);
+            job.callback = m_run.sectorCallback(token);
     } else if (suppleWorkerCall(kind) == ESuppleCall::SectorStock) {
-        job.callback = sectorCallback(nullptr);
+        job.callback = m_run.sectorCallback(nullptr);
     }
     rv::HistoryDataCallback failed = job.callback;
     rv::FinanceDataCallback financeFailed = job.financeCallback;
