@@ -16,7 +16,6 @@
 #include "client/DataCenter.h"
 #include "client/InstrumentDetail.h"
 #include "module/CSuppleDataDialog/CFastDownLoadTreeView.h"
-#include "module/CSuppleDataDialog/CFastDownloadLink.h"
 #include "module/CSuppleDataDialog/CTimeOfDayEdit.h"
 #include "module/StringUtil.h"
 #include "module/TriStateCheck.h"
@@ -91,7 +90,7 @@ UX::CGroupBox* makeGroup(const QString& title, int width)
 
 CFastDownloadDataWidget::CFastDownloadDataWidget(QWidget* parent)
     : UX::CBaseWidget(QStringLiteral("fast_down_load_data_manager"), false, parent),
-      m_link(std::make_shared<CFastDownloadLink>(this))
+      m_gate(this)
 {
     m_dataTypeMap.insert(getDataTypeName(0), 0);
     m_dataTypeMap.insert(getDataTypeName(1), 1);
@@ -110,8 +109,8 @@ CFastDownloadDataWidget::CFastDownloadDataWidget(QWidget* parent)
 
 CFastDownloadDataWidget::~CFastDownloadDataWidget()
 {
-    // Reports still on their way find the link cut and are dropped.
-    m_link->detach();
+    // Reports still on their way are dropped.
+    m_gate.endRun();
     delete m_repeatTimer;
     m_repeatTimer = nullptr;
     delete m_fundTimer;

@@ -14,6 +14,7 @@
 #include "module/FastDownloadRequests.h"
 #include "module/HistoryDataExport.h"
 #include "module/SharedDownloaderStop.h"
+#include "module/core/ReportGate.h"
 #include "ux/CBaseWidget.h"
 
 class QLabel;
@@ -39,7 +40,6 @@ namespace DM {
 class CFastDownLoadTreeView;
 class CStockTreeWidget;
 class CSuppleDialogTreeItem;
-struct CFastDownloadLink;
 
 // The fast-download page: the current day's ticks, bars and advanced data for chosen
 // instruments, on demand, every N minutes or at a time of day, with a retry after a dropped
@@ -119,7 +119,7 @@ private:
     void startFundOnlyRun();
     void restartStoredRequests();
     void startWorker(const rv::RPCHistoryDataParamD& request, const QString& key);
-    void suppleProgress(qint64 runId, qint64 requestId, int a, int b, QString key, QString text);
+    void suppleProgress(int a, int b, QString key, QString text);
     void requestEnded();
     void finishRun();
     void endRunAtOnce(const QString& failure);
@@ -163,10 +163,9 @@ private:
     QLabel* m_statusLabel = nullptr;
     UX::CCheckBox* m_incrementalBox = nullptr;
 
-    // Run bookkeeping: reports carry the run and request they belong to.
-    std::shared_ptr<CFastDownloadLink> m_link;
-    qint64 m_runId = 0;
-    qint64 m_requestId = 0;
+    // Run bookkeeping: each request sent begins a run of the gate, so reports of an earlier
+    // request, stage or run, or of a widget that is gone, never arrive.
+    CReportGate m_gate;
     QString m_stageKey;
     DownloaderClaimPtr m_downloaderClaim;  // held while a request of ours may be running
     bool m_fundOnlyRun = false;            // the run began with the fund stage
