@@ -48,6 +48,7 @@ class HISTORYDATA_EXPORT CFastDownloadDataWidget : public UX::CBaseWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY(CFastDownloadDataWidget)
+    friend struct CFastDownloadDataWidgetProbe;  // tests read the controls through it
 
 public:
     explicit CFastDownloadDataWidget(QWidget* parent = nullptr);
@@ -75,19 +76,10 @@ public:
     // The settings document as compact JSON text (what save() builds and drops).
     QString settingsText();
 
-    bool isLoaded() const { return m_loaded; }
+    // What the host's page reads and sets around the widget.
     bool isDownloading() const { return m_downloading; }
-    int doneCount() const { return m_doneCount; }
-    int expectedCount() const { return m_expectedCount; }
-    const QList<rv::RPCHistoryDataParamD>& templateQueue() const { return m_templateQueue; }
-    const QList<rv::RPCHistoryDataParamD>& workingQueue() const { return m_workingQueue; }
-    QTimer* repeatTimer() const { return m_repeatTimer; }
-    QTimer* fundTimer() const { return m_fundTimer; }
-    QLabel* statusLabel() const { return m_statusLabel; }
     UX::CProgressBar* progressBar() const { return m_progressBar; }
     CStockTreeWidget* stockTree() const { return m_stockTree; }
-    QStandardItemModel* seniorModel() const { return m_seniorModel; }
-    CSuppleDialogTreeItem* seniorItem() const { return m_seniorItem; }
     QTimeEdit* timeEdit() const { return m_timeEdit; }
 
     // The library callback adapter: UTF-8 texts to Qt strings, then f(a, b, key, text).
