@@ -42,6 +42,7 @@ class HISTORYDATA_EXPORT CAdvancedSupplementManager
 {
     Q_OBJECT
     Q_DISABLE_COPY(CAdvancedSupplementManager)
+    friend struct CAdvancedSupplementManagerProbe;  // tests reach the run state through it
 
 public:
     // Reads the scheme file, the settings file and the start-up file, in this order.

@@ -106,7 +106,10 @@ public:
     const char* name() const override { return "engine"; }
     void start() override { m_e->supplementSolution(QStringLiteral("s")); }
     void stop() override { m_e->stopSupplement(); }
-    bool running() const override { return test::EngineAccess::supplementing(m_e); }
+    bool running() const override
+    {
+        return DM::CAdvancedSupplementManagerProbe(m_e).supplementing();
+    }
     // The scheme widget shows the error messages the engine sends.
     QString shown() const override { return m_errors.join(QLatin1Char('|')); }
 
