@@ -12,7 +12,7 @@
 
 namespace DM {
 
-CAdvancedSupplementManager::CAdvancedSupplementManager()
+CAdvancedSupplementManager::CAdvancedSupplementManager() : m_gate(this)
 {
     loadData();
     loadTimeDownloadData();

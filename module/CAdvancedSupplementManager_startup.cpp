@@ -34,7 +34,7 @@ void CAdvancedSupplementManager::startDownloadStartUpData()
             this, [this] { startDownloadStartUpData(); }, Qt::QueuedConnection);
         return;
     }
-    if (m_ruleInFlight != 0) {
+    if (ruleInFlight()) {
         // The shared downloader is busy: the queue is served when the rule in flight ends.
         m_startUpDownloading = std::any_of(
             m_startUpQueue.cbegin(), m_startUpQueue.cend(),
@@ -45,8 +45,6 @@ void CAdvancedSupplementManager::startDownloadStartUpData()
         CAdvancedRequestParam rule = m_startUpQueue.takeFirst();
         if (isDownloadedToday(rule.dataType))
             continue;
-        if (!m_startUpDownloading && !m_supplementing)
-            m_runId = nextSerial();
         m_startUpDownloading = true;
         startRule(rule, QString());  // names no scheme: nothing to write back
         return;

@@ -10,7 +10,7 @@
 #include "client/TimeUtil.h"
 #include "datasource/AuthCenter.h"
 #include "module/CSuppleDataDialog/DataRanges.h"
-#include "module/CSuppleDataDialog/KindPanels.h"
+#include "module/CSuppleDataDialog/core/KindPanels.h"
 #include "module/CSuppleDataDialog/PresetRadioLabels.h"
 #include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "module/CSuppleDataDialog/KindPanels.h"
+#include "module/CSuppleDataDialog/core/KindPanels.h"
+#include "module/SuppleMentField.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KindPanelTableTest, EveryKindOfTheListHasAPanel)
 {
     // The kinds the list offers, and those the host can fix by caption.
-    for (int kind = 0; kind < 30; ++kind)
+    for (int kind = 0; kind < DM::kSuppleMentFieldCount; ++kind)
         EXPECT_NE(DM::kindPanel(kind), nullptr) << kind;
-    EXPECT_EQ(DM::kindPanel(30), nullptr);
+    EXPECT_EQ(DM::kindPanel(DM::kSuppleMentFieldCount), nullptr);
     EXPECT_EQ(DM::kindPanel(-1), nullptr);
 }
 
@@ -45,14 +46,14 @@ TEST(KindPanelTableTest, PeriodListByKind)
 {
     const QStringList bars = {QStringLiteral("日线数据"), QStringLiteral("5分钟数据"),
                               QStringLiteral("1分钟数据")};
-    EXPECT_EQ(DM::kindPeriodCaptions(16), bars);
-    EXPECT_EQ(DM::kindPeriodCaptions(25), bars);
-    EXPECT_EQ(DM::kindPeriodCaptions(17),
+    EXPECT_EQ(DM::kindPeriodCaptions(DM::SUPPLEMENT_FIELD_KLINE), bars);
+    EXPECT_EQ(DM::kindPeriodCaptions(DM::SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE), bars);
+    EXPECT_EQ(DM::kindPeriodCaptions(DM::SUPPLEMENT_FIELD_ADVANCED),
               QStringList({QStringLiteral("日线高级数据"), QStringLiteral("5分钟高级数据"),
                            QStringLiteral("1分钟高级数据"), QStringLiteral("分笔高级数据")}));
-    for (int kind : {0, 2, 5, 19, 27})
+    for (int kind : {DM::SUPPLEMENT_FIELD_MIN1, DM::SUPPLEMENT_FIELD_TICK, DM::SUPPLEMENT_FIELD_FINANCE, DM::SUPPLEMENT_FIELD_LONGHUBANG, DM::SUPPLEMENT_FIELD_HSGT_CAPITAL})
         EXPECT_FALSE(DM::kindPeriodListEnabled(kind)) << kind;
-    for (int kind : {16, 17, 25})
+    for (int kind : {DM::SUPPLEMENT_FIELD_KLINE, DM::SUPPLEMENT_FIELD_ADVANCED, DM::SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE})
         EXPECT_TRUE(DM::kindPeriodListEnabled(kind)) << kind;
 }
 

@@ -5,8 +5,8 @@
 
 #include "client/TimeSeq.h"
 #include "module/CSuppleDataDialog/MissingDataReport.h"
-#include "module/CSuppleDataDialog/SuppleProgressReading.h"
-#include "module/CSuppleDataDialog/SuppleServiceMessage.h"
+#include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
+#include "module/CSuppleDataDialog/core/SuppleServiceMessage.h"
 
 namespace {
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-using test::EngineAccess;
-
 const char kHistory[] = "getHistoryDataAsync2";
 
 class SchemeEngineAsync : public test::EngineFixture
@@ -45,9 +43,9 @@ TEST_F(SchemeEngineAsync, ARunReportedFromLibraryThreads)
             progress.emplace_back(m.a, m.b);
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{2, 1}, {2, 2}, {1, 1}}));
     EXPECT_EQ(messagesOfType(DM::SUPPLEMENT_MSG_FINISHED).size(), 1u);
-    EXPECT_FALSE(EngineAccess::supplementing(e));
-    EXPECT_TRUE(EngineAccess::runningSolution(e).isEmpty());
-    EXPECT_TRUE(EngineAccess::pendingRules(e).isEmpty());
+    EXPECT_FALSE(DM::CAdvancedSupplementManagerProbe(e).supplementing());
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).runningSolution().isEmpty());
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).pendingRules().isEmpty());
 }
 
 TEST_F(SchemeEngineAsync, CallbacksAfterReleaseNeverReachAnEngine)
@@ -60,7 +58,7 @@ TEST_F(SchemeEngineAsync, CallbacksAfterReleaseNeverReachAnEngine)
     m_ds->fireFromThread(kHistory, 1, 1, "x");
     m_ds->fire(kHistory, -1, 0, "x");
     settle();
-    EXPECT_FALSE(EngineAccess::exists());
+    EXPECT_FALSE(DM::CAdvancedSupplementManagerProbe::exists());
 
     // A new engine with a run of its own ignores the old engine's callback.
     addScheme("s", {rule(DM::ADVANCED_DATA_KLINE), rule(DM::ADVANCED_DATA_TICK, 0)});
@@ -72,7 +70,7 @@ TEST_F(SchemeEngineAsync, CallbacksAfterReleaseNeverReachAnEngine)
     m_ds->fireFromThread(kHistory, -1, 0, "x", 0);
     settle();
     EXPECT_TRUE(messages().empty());
-    EXPECT_TRUE(EngineAccess::supplementing(engine()));
+    EXPECT_TRUE(probe().supplementing());
     EXPECT_EQ(m_ds->count(kHistory), 2);
 }
 

@@ -9,7 +9,6 @@
 namespace {
 
 using DM::CAdvancedRequestParam;
-using test::EngineAccess;
 using test::SupplementMsg;
 
 const char kHistory[] = "getHistoryDataAsync2";
@@ -96,8 +95,8 @@ TEST_F(SchemeEngineRunAsync, RulesRunInKeyOrderAndEachEndsOnItsLastReport)
     EXPECT_EQ(done.a, 0);
     EXPECT_EQ(done.b, 0);
     EXPECT_TRUE(done.text1.isEmpty() && done.text2.isEmpty());
-    EXPECT_TRUE(EngineAccess::runningSolution(engine()).isEmpty());
-    EXPECT_FALSE(EngineAccess::supplementing(engine()));
+    EXPECT_TRUE(probe().runningSolution().isEmpty());
+    EXPECT_FALSE(probe().supplementing());
     EXPECT_TRUE(engine()->isStarted()) << "the widget owns the busy flag";
 }
 
@@ -113,8 +112,9 @@ TEST_F(SchemeEngineRunAsync, TheFinishedMessageFollowsTheEndOfTheRun)
                      [&](int type, int, int, QString, QString) {
                          if (type != DM::SUPPLEMENT_MSG_FINISHED || restarts > 0)
                              return;
-                         idleWhenToldAndRestarted = !EngineAccess::supplementing(e) &&
-                                                    EngineAccess::runningSolution(e).isEmpty();
+                         idleWhenToldAndRestarted =
+                             !DM::CAdvancedSupplementManagerProbe(e).supplementing() &&
+                             DM::CAdvancedSupplementManagerProbe(e).runningSolution().isEmpty();
                          ++restarts;
                          e->supplementSolution("s");
                      });
@@ -124,8 +124,8 @@ TEST_F(SchemeEngineRunAsync, TheFinishedMessageFollowsTheEndOfTheRun)
     ASSERT_TRUE(waitUntil([&] { return restarts == 1; }));
     EXPECT_TRUE(idleWhenToldAndRestarted);
     waitForHistory(2);
-    EXPECT_TRUE(EngineAccess::supplementing(e));
-    EXPECT_EQ(EngineAccess::runningSolution(e), QStringLiteral("s"));
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).supplementing());
+    EXPECT_EQ(DM::CAdvancedSupplementManagerProbe(e).runningSolution(), QStringLiteral("s"));
     completeLatest();
     ASSERT_TRUE(waitUntil([&] { return finished() == 2; }));
 }
@@ -141,8 +141,8 @@ TEST_F(SchemeEngineRunAsync, ACallbackFailureStopsTheRunOnce)
     EXPECT_EQ(errors(), std::vector<QString>{QStringLiteral("下载错误")});
     EXPECT_EQ(m_ds->count("stopDownload"), 1);
     EXPECT_EQ(m_ds->count(kHistory), 1);
-    EXPECT_TRUE(EngineAccess::pendingRules(engine()).isEmpty());
-    EXPECT_FALSE(EngineAccess::supplementing(engine()));
+    EXPECT_TRUE(probe().pendingRules().isEmpty());
+    EXPECT_FALSE(probe().supplementing());
     EXPECT_EQ(finished(), 0);
 }
 
@@ -150,20 +150,24 @@ TEST_F(SchemeEngineRunAsync, ReportsOfAnotherKeyOrOutsideARunAreIgnored)
 {
     addScheme("s", {rule(DM::ADVANCED_DATA_KLINE), rule(DM::ADVANCED_DATA_TICK, 0)});
     auto* e = engine();
-    EngineAccess::callSuppleProgress(e, 0, 1, QStringLiteral("advancedsuppledata"), 0);
-    EngineAccess::callSuppleProgress(e, -1, 0, QStringLiteral("advancedsuppledata"), 0);
+    DM::CAdvancedSupplementManagerProbe(e).callSuppleProgress(
+        0, 1, QStringLiteral("advancedsuppledata"), 0);
+    DM::CAdvancedSupplementManagerProbe(e).callSuppleProgress(
+        -1, 0, QStringLiteral("advancedsuppledata"), 0);
     EXPECT_TRUE(messages().empty()) << "no run in progress";
 
     e->supplementSolution("s");
     waitForHistory(1);
     settle();
     clearMessages();
-    EngineAccess::callSuppleProgress(e, 0, 1, QStringLiteral("suppledata"), 0);
-    EngineAccess::callSuppleProgress(e, -1, 0, QStringLiteral("suppledata"), 0);
+    DM::CAdvancedSupplementManagerProbe(e).callSuppleProgress(0, 1, QStringLiteral("suppledata"),
+                                                              0);
+    DM::CAdvancedSupplementManagerProbe(e).callSuppleProgress(-1, 0, QStringLiteral("suppledata"),
+                                                              0);
     settle();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(m_ds->count(kHistory), 1);
-    EXPECT_TRUE(EngineAccess::supplementing(e));
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).supplementing());
 }
 
 TEST_F(SchemeEngineRunAsync, ServiceProgressMessages)
@@ -202,7 +206,7 @@ TEST_F(SchemeEngineRunAsync, ServiceProgressMessages)
         }
         EXPECT_EQ(m_ds->count(kHistory), c.ends ? 2 : 1);
         EXPECT_EQ(errors().size(), c.fails ? 1u : 0u);
-        EXPECT_EQ(EngineAccess::supplementing(engine()), !c.fails);
+        EXPECT_EQ(probe().supplementing(), !c.fails);
         if (c.fails) {
             EXPECT_EQ(m_ds->count("stopDownload"), 1);
         }
@@ -306,7 +310,7 @@ TEST_F(SchemeEngineRunAsync, AFailedBlockingCallStopsTheRun)
     ASSERT_TRUE(waitUntil([&] { return !errors().empty(); }));
     EXPECT_EQ(errors(), std::vector<QString>{QStringLiteral("下载错误")});
     EXPECT_EQ(m_ds->count("stopDownDrData"), 1);
-    EXPECT_FALSE(EngineAccess::supplementing(engine()));
+    EXPECT_FALSE(probe().supplementing());
 }
 
 TEST_F(SchemeEngineRunAsync, TheRequestOfEveryDataType)
@@ -357,7 +361,7 @@ TEST_F(SchemeEngineRunAsync, TheRequestOfEveryDataType)
         EXPECT_EQ(request.codes[0], std::vector<std::string>{code});
         EXPECT_EQ(m_ds->count("downFinanceData"), 0) << "finance goes without table ids";
         ASSERT_TRUE(m_ds->fire(c.call, 1, 1, "x"));
-        ASSERT_TRUE(waitUntil([&] { return !EngineAccess::supplementing(engine()); }));
+        ASSERT_TRUE(waitUntil([&] { return !probe().supplementing(); }));
     }
 
     // The incremental range sets the flag.
@@ -411,8 +415,8 @@ TEST_F(SchemeEngineRunAsync, StopCallsTheStopOfTheCurrentTypeOnlyWhileRunning)
         if (c.stop) {
             EXPECT_EQ(m_ds->count(c.stop), 1);
         }
-        EXPECT_FALSE(EngineAccess::supplementing(engine()));
-        EXPECT_TRUE(EngineAccess::runningSolution(engine()).isEmpty());
+        EXPECT_FALSE(probe().supplementing());
+        EXPECT_TRUE(probe().runningSolution().isEmpty());
         engine()->stopSupplement();  // a second stop finds nothing running
         EXPECT_EQ(stopCalls(), c.stop ? 1 : 0);
     }
@@ -432,8 +436,8 @@ TEST_F(SchemeEngineRunAsync, RefusalsLeaveARunningSchemeAlone)
     e->supplementSolution("s");
     waitForHistory(1);
     e->supplementSolution("none");
-    EXPECT_EQ(EngineAccess::runningSolution(e), QStringLiteral("s"));
-    EXPECT_EQ(EngineAccess::pendingRules(e).size(), 1);
+    EXPECT_EQ(DM::CAdvancedSupplementManagerProbe(e).runningSolution(), QStringLiteral("s"));
+    EXPECT_EQ(DM::CAdvancedSupplementManagerProbe(e).pendingRules().size(), 1);
     completeLatest();
     waitForHistory(2);
 }
@@ -449,8 +453,9 @@ TEST_F(SchemeEngineRunAsync, ASecondStartWhileARuleIsInFlightStartsNoSecondWorke
     e->supplementSolution("b");  // a timed run arriving during a manual one
     settle();
     EXPECT_EQ(m_ds->count(kHistory), 1);
-    EXPECT_EQ(EngineAccess::runningSolution(e), QStringLiteral("b"));
-    EXPECT_EQ(EngineAccess::pendingRules(e).keys(), QList<QString>{"内外盘数据(日线数据)"});
+    EXPECT_EQ(DM::CAdvancedSupplementManagerProbe(e).runningSolution(), QStringLiteral("b"));
+    EXPECT_EQ(DM::CAdvancedSupplementManagerProbe(e).pendingRules().keys(),
+              QList<QString>{"内外盘数据(日线数据)"});
     EXPECT_EQ(m_ds->count("stopDownload"), 0);
 
     completeLatest();  // a's K-line rule ends; b's rule follows
@@ -470,7 +475,7 @@ TEST_F(SchemeEngineRunAsync, WithoutADownloaderTheRunStops)
     ASSERT_TRUE(waitUntil([&] { return !errors().empty(); }));
     settle();
     EXPECT_EQ(errors(), std::vector<QString>{QStringLiteral("下载错误")});
-    EXPECT_FALSE(EngineAccess::supplementing(engine()));
+    EXPECT_FALSE(probe().supplementing());
     EXPECT_EQ(m_ds->count(kHistory), 0);
 }
 
@@ -512,7 +517,7 @@ TEST_F(SchemeEngineRunAsync, IncrementalTimesAreStoredOnlyWhenTheRuleSucceeds)
                 ASSERT_TRUE(m_ds->fire(kHistory, 2, 2, "x"));  // a late report changes nothing
                 break;
         }
-        ASSERT_TRUE(waitUntil([&] { return !EngineAccess::supplementing(engine()); }));
+        ASSERT_TRUE(waitUntil([&] { return !probe().supplementing(); }));
         settle();
         const CAdvancedRequestParam stored = engine()->m_solutions["s"][key];
         if (c.stored) {

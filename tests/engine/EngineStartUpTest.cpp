@@ -15,7 +15,6 @@
 namespace {
 
 using DM::CAdvancedRequestParam;
-using test::EngineAccess;
 
 const char kHistory[] = "getHistoryDataAsync2";
 
@@ -30,7 +29,7 @@ protected:
     void queue(const std::vector<CAdvancedRequestParam>& rules)
     {
         for (const auto& r : rules)
-            EngineAccess::startUpQueue(engine()).append(r);
+            probe().startUpQueue().append(r);
     }
 
     static CAdvancedRequestParam withMeta(CAdvancedRequestParam r, int metaId)
@@ -46,7 +45,7 @@ TEST_F(SchemeEngineStartUpAsync, SkipsTypesDoneTodayAndEndsWithoutAFinishedMessa
 {
     auto* e = engine();
     queue({rule(DM::ADVANCED_DATA_LONGHUBANG), rule(DM::ADVANCED_DATA_KLINE)});
-    EngineAccess::downloadedToday(e)[DM::ADVANCED_DATA_LONGHUBANG] = true;
+    DM::CAdvancedSupplementManagerProbe(e).downloadedToday()[DM::ADVANCED_DATA_LONGHUBANG] = true;
     e->startDownloadStartUpData();
     EXPECT_TRUE(e->isStartUpDownloaded());
     ASSERT_TRUE(waitForCalls(kHistory, 1));
@@ -56,7 +55,7 @@ TEST_F(SchemeEngineStartUpAsync, SkipsTypesDoneTodayAndEndsWithoutAFinishedMessa
     settle();
     EXPECT_EQ(m_ds->count(kHistory), 1);
     EXPECT_EQ(finished(), 0);
-    EXPECT_TRUE(EngineAccess::startUpQueue(e).isEmpty());
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).startUpQueue().isEmpty());
     EXPECT_FALSE(e->isStarted());
 }
 
@@ -64,7 +63,7 @@ TEST_F(SchemeEngineStartUpAsync, AQueueOfRulesDoneTodayEndsAtOnceAndQuietly)
 {
     auto* e = engine();
     queue({rule(DM::ADVANCED_DATA_KLINE), rule(DM::ADVANCED_DATA_KLINE, 60000)});
-    EngineAccess::downloadedToday(e)[DM::ADVANCED_DATA_KLINE] = true;
+    DM::CAdvancedSupplementManagerProbe(e).downloadedToday()[DM::ADVANCED_DATA_KLINE] = true;
     e->startDownloadStartUpData();
     EXPECT_FALSE(e->isStartUpDownloaded());
     settle();
@@ -136,7 +135,7 @@ TEST_F(SchemeEngineStartUpAsync, StopEndsTheStartUpRun)
     ASSERT_TRUE(waitForCalls(kHistory, 1));
     e->stopSupplement();
     EXPECT_FALSE(e->isStartUpDownloaded());
-    EXPECT_TRUE(EngineAccess::startUpQueue(e).isEmpty());
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).startUpQueue().isEmpty());
     EXPECT_EQ(m_ds->count("stopDownload"), 1);
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x"));
     settle();
@@ -153,7 +152,8 @@ TEST_F(SchemeEngineStartUpAsync, StartUpProgressChecksTheLocalStore)
     e->m_startUpSolutions[QStringLiteral("默认方案")].insert(top.getKey(), top);
 
     test::LogCapture log;
-    EngineAccess::callStartUpDownloadProgress(e, -1, 0, DM::ADVANCED_DATA_LONGHUBANG);
+    DM::CAdvancedSupplementManagerProbe(e).callStartUpDownloadProgress(
+        -1, 0, DM::ADVANCED_DATA_LONGHUBANG);
     const std::string prefix = "[" + std::to_string(reinterpret_cast<quintptr>(e)) +
                                "] [DM::CAdvancedSupplementManager::startUpDownloadProgress] ";
     EXPECT_EQ(log.messages(DM::kLogError),
@@ -161,13 +161,17 @@ TEST_F(SchemeEngineStartUpAsync, StartUpProgressChecksTheLocalStore)
 
     // Records older than the rule's start: not downloaded today.
     m_ds->setLonghubang("SH", "600000", {{start - 1, rv::LonghubangRecord()}});
-    EngineAccess::callStartUpDownloadProgress(e, 0, 1, DM::ADVANCED_DATA_LONGHUBANG);
-    EXPECT_FALSE(EngineAccess::downloadedToday(e).value(DM::ADVANCED_DATA_LONGHUBANG, true));
+    DM::CAdvancedSupplementManagerProbe(e).callStartUpDownloadProgress(
+        0, 1, DM::ADVANCED_DATA_LONGHUBANG);
+    EXPECT_FALSE(DM::CAdvancedSupplementManagerProbe(e).downloadedToday().value(
+        DM::ADVANCED_DATA_LONGHUBANG, true));
 
     m_ds->setLonghubang("SH", "600000",
                         {{start - 1, rv::LonghubangRecord()}, {start, rv::LonghubangRecord()}});
-    EngineAccess::callStartUpDownloadProgress(e, 0, 1, DM::ADVANCED_DATA_LONGHUBANG);
-    EXPECT_TRUE(EngineAccess::downloadedToday(e).value(DM::ADVANCED_DATA_LONGHUBANG));
+    DM::CAdvancedSupplementManagerProbe(e).callStartUpDownloadProgress(
+        0, 1, DM::ADVANCED_DATA_LONGHUBANG);
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).downloadedToday().value(
+        DM::ADVANCED_DATA_LONGHUBANG));
     std::string saved;
     DM::stdReadFile(DM::qsToS(m_dirs.configDir() + "/advancedDefaultStartUpDownload.txt"), saved);
     EXPECT_NE(saved.find("\"isdownloaded\" : true"), std::string::npos) << saved;
@@ -179,9 +183,12 @@ TEST_F(SchemeEngineStartUpAsync, StartUpProgressChecksTheLocalStore)
     flow.requestCodes[QStringLiteral("SH")].insert(QStringLiteral("600000"));
     e->m_startUpSolutions[QStringLiteral("默认方案")].insert(flow.getKey(), flow);
     m_ds->setQuoteRecords("SH", "600000", 2013, {{start + 86400000LL, 1.0}});
-    EngineAccess::callStartUpDownloadProgress(e, 0, 1, DM::ADVANCED_DATA_HSGT_CAPITAL_STAT);
-    EXPECT_TRUE(EngineAccess::downloadedToday(e).value(DM::ADVANCED_DATA_HSGT_CAPITAL_STAT));
-    EXPECT_FALSE(EngineAccess::downloadedToday(e).contains(DM::ADVANCED_DATA_LIANGRONG));
+    DM::CAdvancedSupplementManagerProbe(e).callStartUpDownloadProgress(
+        0, 1, DM::ADVANCED_DATA_HSGT_CAPITAL_STAT);
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).downloadedToday().value(
+        DM::ADVANCED_DATA_HSGT_CAPITAL_STAT));
+    EXPECT_FALSE(DM::CAdvancedSupplementManagerProbe(e).downloadedToday().contains(
+        DM::ADVANCED_DATA_LIANGRONG));
 }
 
 TEST_F(SchemeEngineStartUpAsync, TheCountingProgressOperationsMoveToTheNextRule)
@@ -193,7 +200,8 @@ TEST_F(SchemeEngineStartUpAsync, TheCountingProgressOperationsMoveToTheNextRule)
     settle();
     clearMessages();
     // A second number of 1 sets the counter to the total at once.
-    EngineAccess::callSuppleSectorStockDataProgress(e, 5, 1, DM::ADVANCED_DATA_SECTOR_STOCK);
+    DM::CAdvancedSupplementManagerProbe(e).callSuppleSectorStockDataProgress(
+        5, 1, DM::ADVANCED_DATA_SECTOR_STOCK);
     const auto progress = messagesOfType(DM::SUPPLEMENT_MSG_PROGRESS);
     ASSERT_EQ(progress.size(), 1u);
     EXPECT_EQ(progress[0].a, 5);
@@ -202,7 +210,8 @@ TEST_F(SchemeEngineStartUpAsync, TheCountingProgressOperationsMoveToTheNextRule)
     settle();
 
     clearMessages();
-    EngineAccess::callFinanceProgress(e, 0, 1, DM::ADVANCED_DATA_FINANCE, {"a", "b"});
+    DM::CAdvancedSupplementManagerProbe(e).callFinanceProgress(0, 1, DM::ADVANCED_DATA_FINANCE,
+                                                               {"a", "b"});
     const auto finance = messagesOfType(DM::SUPPLEMENT_MSG_PROGRESS);
     ASSERT_EQ(finance.size(), 1u);
     EXPECT_EQ(finance[0].a, 3);
@@ -212,7 +221,8 @@ TEST_F(SchemeEngineStartUpAsync, TheCountingProgressOperationsMoveToTheNextRule)
 
     // Idle, they do nothing.
     clearMessages();
-    EngineAccess::callSuppleSectorStockDataProgress(e, -1, 1, DM::ADVANCED_DATA_SECTOR_STOCK);
+    DM::CAdvancedSupplementManagerProbe(e).callSuppleSectorStockDataProgress(
+        -1, 1, DM::ADVANCED_DATA_SECTOR_STOCK);
     EXPECT_TRUE(messages().empty());
 }
 

@@ -14,7 +14,8 @@
 #include "module/SupplementMsgType.h"
 #include "tests/support/DataCentreWidgetFixture.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/FastDownloadProbe.h"
+#include "tests/support/EventWait.h"
+#include "tests/support/FastDownloadDataWidgetProbe.h"
 #include "ux/CLineEdit.h"
 #include "ux/CSimpleTextWidget.h"
 
@@ -69,20 +70,18 @@ public:
     {
         m_w.createTree();
         m_w.slotSelectItems({QStringLiteral("SH600000")});
-        test::fastBox(m_w, test::fastid::kMin1)->click();
+        m_p.box(DM::kFastMin1Box)->click();
     }
     const char* name() const override { return "fast download"; }
     void start() override { press(); }
     void stop() override { press(); }
     bool running() const override { return m_w.isDownloading(); }
-    QString shown() const override
-    {
-        return m_w.statusLabel()->isHidden() ? QString() : m_w.statusLabel()->text();
-    }
+    QString shown() const override { return m_p.shownStatus(); }
 
 private:
-    void press() { test::fastButton(m_w, test::fastid::kStartButton)->click(); }
+    void press() { m_p.button(DM::kFastStartButton)->click(); }
     DM::CFastDownloadDataWidget m_w;
+    DM::CFastDownloadDataWidgetProbe m_p{&m_w};
 };
 
 class Engine final : public Requester
@@ -107,7 +106,10 @@ public:
     const char* name() const override { return "engine"; }
     void start() override { m_e->supplementSolution(QStringLiteral("s")); }
     void stop() override { m_e->stopSupplement(); }
-    bool running() const override { return test::EngineAccess::supplementing(m_e); }
+    bool running() const override
+    {
+        return DM::CAdvancedSupplementManagerProbe(m_e).supplementing();
+    }
     // The scheme widget shows the error messages the engine sends.
     QString shown() const override { return m_errors.join(QLatin1Char('|')); }
 

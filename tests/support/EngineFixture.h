@@ -11,35 +11,11 @@
 #include <vector>
 
 #include "module/CAdvancedSupplementManager.h"
+#include "tests/support/AdvancedSupplementManagerProbe.h"
 #include "tests/support/PlatformSeams.h"
 #include "tests/support/RecordingDataSource.h"
 
 namespace test {
-
-// The engine's protected members, for tests. The engine is made by its singleton, so a
-// test cannot subclass it; member pointers taken here reach them on the real object.
-struct EngineAccess : DM::CAdvancedSupplementManager
-{
-    using Rules = QMap<QString, DM::CAdvancedRequestParam>;
-
-    // Whether an engine exists, asked without making one.
-    static bool exists();
-    static Rules& pendingRules(DM::CAdvancedSupplementManager* e);
-    static DM::CAdvancedRequestParam& currentRule(DM::CAdvancedSupplementManager* e);
-    static QString& runningSolution(DM::CAdvancedSupplementManager* e);
-    static bool& supplementing(DM::CAdvancedSupplementManager* e);
-    static QList<DM::CAdvancedRequestParam>& startUpQueue(DM::CAdvancedSupplementManager* e);
-    static QMap<int, bool>& downloadedToday(DM::CAdvancedSupplementManager* e);
-    static void callSuppleProgress(DM::CAdvancedSupplementManager* e, int first, int second,
-                                   const QString& key, int dataType);
-    static void callSlotTimerout(DM::CAdvancedSupplementManager* e);
-    static void callStartUpDownloadProgress(DM::CAdvancedSupplementManager* e, int first,
-                                            int second, int dataType);
-    static void callFinanceProgress(DM::CAdvancedSupplementManager* e, int first, int second,
-                                    int dataType, std::vector<std::string> codes);
-    static void callSuppleSectorStockDataProgress(DM::CAdvancedSupplementManager* e, int first,
-                                                  int second, int dataType);
-};
 
 // One emission of sigSendSupplementMsg.
 struct SupplementMsg
@@ -62,6 +38,11 @@ protected:
 
     // Creates the engine on first use (after the test has written its files).
     DM::CAdvancedSupplementManager* engine();
+    // Test access to engine()'s run state.
+    DM::CAdvancedSupplementManagerProbe probe()
+    {
+        return DM::CAdvancedSupplementManagerProbe(engine());
+    }
     // Releases the engine; the next engine() makes a new one.
     void releaseEngine();
     // Runs the event loop until pred holds; false on timeout.

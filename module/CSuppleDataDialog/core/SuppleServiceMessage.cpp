@@ -1,4 +1,4 @@
-#include "module/CSuppleDataDialog/SuppleServiceMessage.h"
+#include "module/CSuppleDataDialog/core/SuppleServiceMessage.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "module/CSuppleDataDialog/SuppleRequestBuild.h"
+#include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
 
 #include "client/TimeSeq.h"
 #include "module/CSuppleDataDialog/MarketByExchange.h"

@@ -1,4 +1,4 @@
-#include "module/CSuppleDataDialog/SuppleDownloadJob.h"
+#include "module/CSuppleDataDialog/core/SuppleDownloadJob.h"
 
 #include <system_error>
 #include <thread>
@@ -6,7 +6,7 @@
 #include "client/Singleton.h"
 #include "datasource/HistoryDataDownloader.h"
 #include "datasource/Orvo.h"
-#include "module/CSuppleDataDialog/SuppleRunRules.h"
+#include "module/CSuppleDataDialog/core/SuppleRunRules.h"
 #include "module/MDLog.h"
 
 namespace DM {

@@ -46,7 +46,7 @@ struct CKindPanel
     bool has(unsigned set, Control c) const { return (set & c) != 0; }
 };
 
-// The panel of a kind, or null for a kind without one.
+// The panel of a kind (its row of the kind traits), or null for a kind without one.
 HISTORYDATA_EXPORT const CKindPanel* kindPanel(int kind);
 
 // The period list's items when the kind rebuilds it; empty when the kind keeps the list.

@@ -22,7 +22,7 @@ struct CSuppleDownloadJob
     // its last report.
     std::shared_ptr<mdservice::RPCFinanceDataParam> finance;
     std::vector<std::string> macroNames;
-    bool allSectorsOffered = false;  // kind 24 is one of the widget's list kinds
+    bool allSectorsOffered = false;  // all sectors are one of the widget's list kinds
     // History, turnover, sector and bond-change reports. Blocking calls of kinds that show
     // progress report their outcome through it as well: (1, 1) done, (-1, 0) failed.
     rv::HistoryDataCallback callback;

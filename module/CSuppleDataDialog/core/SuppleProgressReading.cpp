@@ -1,4 +1,4 @@
-#include "module/CSuppleDataDialog/SuppleProgressReading.h"
+#include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
 
 #include <QDateTime>
 
