@@ -19,7 +19,7 @@
 #include "client/DataCenter.h"
 #include "client/InstrumentDetail.h"
 #include "client/StockTypeCenter.h"
-#include "module/FastDownloadRequests.h"
+#include "module/CSuppleDataDialog/core/FastDownloadRequests.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "datasource/DemoDataSource.h"
 #include "module/CSuppleDataDialog/CSupplementDataDialog.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
-#include "module/StructuredFundFile.h"
+#include "module/core/StructuredFundFile.h"
 #include "ux/CMediumNormalButton.h"
 #include "ux/CProgressBar.h"
 #include "ux/CRadioButton.h"

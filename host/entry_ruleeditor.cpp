@@ -10,7 +10,7 @@
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
 #include "module/CSetDataSolutionDialog.h"
-#include "module/StructuredFundFile.h"
+#include "module/core/StructuredFundFile.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CPushButton.h"

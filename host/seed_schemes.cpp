@@ -6,7 +6,7 @@
 #include "client/ConfigDir.h"
 #include "client/StdFile.h"
 #include "module/SchemeFiles.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 
 namespace {
 

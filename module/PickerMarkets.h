@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "module/CSuppleDataDialog/SelectionWalk.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/SelectionWalk.h"
+#include "module/core/HistoryDataExport.h"
 
 namespace DM {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "bson/bson.h"
-#include "module/CAdvancedRequestParam.h"
-#include "module/HistoryDataExport.h"
-#include "module/TextSink.h"
+#include "module/core/CAdvancedRequestParam.h"
+#include "module/core/HistoryDataExport.h"
+#include "module/core/TextSink.h"
 
 // The text formats of the scheme engine's four files, apart from the engine so that they
 // are tested, fuzzed and measured on their own.

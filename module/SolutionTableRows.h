@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "module/CAdvancedRequestParam.h"
+#include "module/core/CAdvancedRequestParam.h"
 #include "module/CAdvancedSolutionData.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 
 namespace UX {
 class CBaseHpfTable;

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
-#include "module/CStructuredFund.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/CStructuredFund.h"
+#include "module/core/HistoryDataExport.h"
 
 class QStandardItemModel;
 

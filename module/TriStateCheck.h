@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 
 class QStandardItem;
 

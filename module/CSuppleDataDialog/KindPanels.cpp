@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "module/SuppleMentField.h"
+#include "module/core/SuppleMentField.h"
 
 namespace DM {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 
 // What the data-centre widget shows for each data kind, as a table: which trees, buttons,
 // radios, date edits, period controls and check boxes a kind's panel shows, enables,

@@ -7,7 +7,7 @@
 #include "datasource/HistoryDataDownloader.h"
 #include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/SuppleRunRules.h"
-#include "module/MDLog.h"
+#include "module/core/MDLog.h"
 
 namespace DM {
 

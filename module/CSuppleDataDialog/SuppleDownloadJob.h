@@ -7,7 +7,7 @@
 #include "datasource/DataSourceCallbacks.h"
 #include "datasource/FinanceParam.h"
 #include "datasource/RPCHistoryDataParamD.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 
 // The worker of a data-centre download: one data-source call for the kind, on a short-lived
 // thread of its own. It owns copies of everything it hands to the library, so that a later

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "module/SuppleMentField.h"
+#include "module/core/SuppleMentField.h"
 
 namespace DM {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 
 // How the data-centre widget reads the data-source library's reports. The library reports
 // (total, done) with done counted from 1 and (total, total) last, or (-1, 0, text) on a

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "datasource/RPCHistoryDataParamD.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 
 // The history request of each data-centre kind, built from what the widget read off its
 // controls. Needs no widget, so every kind's request is checked in a table.

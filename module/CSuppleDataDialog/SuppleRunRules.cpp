@@ -1,6 +1,6 @@
 #include "module/CSuppleDataDialog/SuppleRunRules.h"
 
-#include "module/SuppleMentField.h"
+#include "module/core/SuppleMentField.h"
 
 namespace DM {
 

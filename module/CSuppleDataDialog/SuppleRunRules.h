@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 
 // Per-kind rules of a data-centre download: how it is stopped, which data-source call its
 // worker makes, whether it enters the running state, and what follows its completion.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 
 // The data service's messages to the data-centre widget: the text of a progress message
 // (code 5) and the position named by a pause message (code 1).

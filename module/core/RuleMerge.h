@@ -1,7 +1,7 @@
 #pragma once
 
-#include "module/CAdvancedRequestParam.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/CAdvancedRequestParam.h"
+#include "module/core/HistoryDataExport.h"
 
 namespace DM {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "module/CAdvancedRequestParam.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/CAdvancedRequestParam.h"
+#include "module/core/HistoryDataExport.h"
 
 namespace DM {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 #include "module/core/SchemeMessages.h"
 
 namespace DM {

@@ -7,10 +7,10 @@
 #include "client/TimeSeq.h"
 #include "client/TimeUtil.h"
 #include "datasource/IndexTest.h"
-#include "module/CSuppleDataDialog/DataRanges.h"
-#include "module/StockTypeId.h"
-#include "module/StringUtil.h"
-#include "module/StructuredFundFile.h"
+#include "module/CSuppleDataDialog/core/DataRanges.h"
+#include "module/core/StockTypeId.h"
+#include "module/core/StringUtil.h"
+#include "module/core/StructuredFundFile.h"
 #include "ux/UXString.h"
 
 namespace DM {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "client/InstrumentDetail.h"
-#include "module/CAdvancedRequestParam.h"
-#include "module/CStructuredFund.h"
-#include "module/CSuppleDataDialog/SelectionWalk.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/CAdvancedRequestParam.h"
+#include "module/core/CStructuredFund.h"
+#include "module/core/SelectionWalk.h"
+#include "module/core/HistoryDataExport.h"
 
 // The rule editor's logic without its window: which ranges, pickers and controls each data
 // type offers, and the rule composed from a snapshot of the editor's choices.

@@ -5,7 +5,7 @@
 #include <QTime>
 #include <optional>
 
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 
 namespace DM {
 

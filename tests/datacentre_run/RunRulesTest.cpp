@@ -6,7 +6,7 @@
 #include "client/TimeSeq.h"
 #include "module/CSuppleDataDialog/SuppleRequestBuild.h"
 #include "module/CSuppleDataDialog/SuppleRunRules.h"
-#include "module/SuppleMentField.h"
+#include "module/core/SuppleMentField.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "client/InstrumentDetail.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 
 namespace DM {
 
