@@ -3,8 +3,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "module/core/HistoryDataExport.h"
-
 namespace DM {
 
 // What a download rule fetches (stored as "datatype").
@@ -43,15 +41,15 @@ constexpr qint64 kPeriodDay = 86400000;
 constexpr qint64 kPeriodNewDay = 86401000;
 
 // Joins the items of a rule text: "K线数据|日线数据|全部".
-HISTORYDATA_EXPORT extern const QString kRuleTextSeparator;
+extern const QString kRuleTextSeparator;
 
 // Captions; "未知" for an unknown data type or period, an empty text for an unknown range
 // or finance table.
-HISTORYDATA_EXPORT QString getDataTypeName(int dataType);
-HISTORYDATA_EXPORT QString getDateRangeName(const int& rangeType);
+QString getDataTypeName(int dataType);
+QString getDateRangeName(const int& rangeType);
 // Trading days of a range: -1 for the incremental range, 0 for custom and unknown ids.
-HISTORYDATA_EXPORT int getDateRangeDays(const int& rangeType);
-HISTORYDATA_EXPORT QString getPeriodName(const qint64& period);
-HISTORYDATA_EXPORT QString getTableIdName(const int& tableId);
+int getDateRangeDays(const int& rangeType);
+QString getPeriodName(const qint64& period);
+QString getTableIdName(const int& tableId);
 
 }  // namespace DM

@@ -15,7 +15,8 @@
 namespace DM {
 
 // One download rule of a scheme: what to fetch, for which instruments, over which dates.
-// A plain value; rules live by value in Qt containers.
+// A plain value; rules live by value in Qt containers. Exported: the rule editor and the
+// engine hand rules to the host.
 class HISTORYDATA_EXPORT CAdvancedRequestParam
 {
 public:

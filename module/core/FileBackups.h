@@ -4,14 +4,12 @@
 #include <QMap>
 #include <string>
 
-#include "module/core/HistoryDataExport.h"
-
 namespace DM {
 
 // A file that did not load whole would lose what could not be taken at its next save. Its
 // text as read is held here and written beside it under a dated name before that save
 // replaces it, so that none of the user's bytes is ever gone.
-class HISTORYDATA_EXPORT CFileBackups final
+class CFileBackups final
 {
 public:
     CFileBackups() = default;

@@ -4,25 +4,23 @@
 #include <cstddef>
 #include <string>
 
-#include "module/core/HistoryDataExport.h"
-
 namespace DM {
 
 // Writes one message to the client's "MDStdFile" logger with its source position. The
 // message is made safe for one record (see logSafeText) on the way.
-HISTORYDATA_EXPORT void writeLog(int level, const std::string& message, const char* file,
-                                 const char* function, int line);
+void writeLog(int level, const std::string& message, const char* file, const char* function,
+              int line);
 
 // The text with every control byte and every byte that is not part of valid UTF-8 written
 // as an escape (\n, \r, \t, else \xNN; C1 controls and the line and paragraph separators as
 // \uNNNN), so that a record never breaks a line or stops at a zero byte.
-HISTORYDATA_EXPORT std::string logSafeText(const char* data, std::size_t size);
+std::string logSafeText(const char* data, std::size_t size);
 
 // Outside input as it goes into a record: its first kLogExcerptBytes bytes (never cutting a
 // character), escaped as above, followed by "... (N bytes)" when it was cut, so a huge bad
 // line costs the log a few hundred bytes.
 constexpr std::size_t kLogExcerptBytes = 300;
-HISTORYDATA_EXPORT std::string logExcerpt(const char* data, std::size_t size);
+std::string logExcerpt(const char* data, std::size_t size);
 inline std::string logExcerpt(const std::string& text)
 {
     return logExcerpt(text.data(), text.size());

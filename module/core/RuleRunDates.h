@@ -5,14 +5,13 @@
 #include <optional>
 
 #include "module/core/CAdvancedRequestParam.h"
-#include "module/core/HistoryDataExport.h"
 
 namespace DM {
 
 // New times for the stored rule of an incremental run. They travel with the run and are
 // stored only once the rule has downloaded successfully, so that a failed or stopped
 // download leaves the stored rule as it was and the next run fills the gap.
-struct HISTORYDATA_EXPORT CIncrementalWriteBack
+struct CIncrementalWriteBack
 {
     QString ruleKey;
     qint64 startTime = 0;
@@ -25,6 +24,6 @@ struct HISTORYDATA_EXPORT CIncrementalWriteBack
 // at the stored end unless that lies after the last trading date; custom keeps the stored
 // times; unknown ranges span TIME_START2 to TIME_LASTED. Returns the write-back of an
 // incremental rule that moves forward.
-HISTORYDATA_EXPORT std::optional<CIncrementalWriteBack> setRunDates(CAdvancedRequestParam& rule);
+std::optional<CIncrementalWriteBack> setRunDates(CAdvancedRequestParam& rule);
 
 }  // namespace DM

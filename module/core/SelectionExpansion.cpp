@@ -20,14 +20,6 @@ void addInstrument(CAdvancedRequestParam& rule, const mdservice::CInstrumentDeta
     rule.requestCodes[fromStd(inst.market())].insert(fromStd(inst.code()));
 }
 
-bool isFundGroup(const mdservice::CInstrumentDetail& inst)
-{
-    for (EStockTypeId type : kFundGroupStockTypes)
-        if (mdservice::StockTypeCenter::isTypedStock(type, inst.market(), inst.code()))
-            return true;
-    return false;
-}
-
 }  // namespace
 
 void expandSelection(CAdvancedRequestParam& rule)
@@ -60,7 +52,7 @@ void expandSelection(CAdvancedRequestParam& rule)
             const std::string& c = inst->code();
             if ((stock && mdservice::StockTypeCenter::isTypedStock(STOCK_TYPE_STOCK, m, c)) ||
                 (index && mdservice::StockTypeCenter::isTypedStock(STOCK_TYPE_INDEX, m, c)) ||
-                (fund && isFundGroup(*inst)))
+                (fund && isFundGroupStock(inst->market(), inst->code())))
                 addInstrument(rule, *inst);
         }
     }

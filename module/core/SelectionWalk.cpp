@@ -7,22 +7,16 @@
 #include "client/DataCenter.h"
 #include "client/StockTypeCenter.h"
 #include "datasource/IndexTest.h"
+#include "module/core/StockTypeId.h"
 #include "module/core/SuppleMentField.h"
 #include "ux/UXString.h"
 
 namespace DM {
 
-const QString kCategoryStock = QStringLiteral("股票");
-const QString kCategoryIndex = QStringLiteral("指数");
-const QString kCategoryFund = QStringLiteral("基金，债券，回购，权证，ETF");
-const QString kCategoryExpired = QStringLiteral("过期股票");
-
 namespace {
 
-constexpr int kTypeStock = 100003;
-constexpr int kTypeIndex = 100005;
-// Tested in this order.
-constexpr int kFundGroupTypes[] = {100016, 100004, 126, 100017, 100015, 100013};
+constexpr int kTypeStock = STOCK_TYPE_STOCK;
+constexpr int kTypeIndex = STOCK_TYPE_INDEX;
 
 bool isShSz(const QString& market)
 {
@@ -138,15 +132,6 @@ private:
 };
 
 }  // namespace
-
-bool isFundGroupStock(const std::string& market, const std::string& code)
-{
-    for (int type : kFundGroupTypes) {
-        if (mdservice::StockTypeCenter::isTypedStock(type, market, code))
-            return true;
-    }
-    return false;
-}
 
 CSelectionLists walkSelection(const CSelectionInput& in)
 {

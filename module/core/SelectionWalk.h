@@ -7,19 +7,13 @@
 #include <vector>
 
 #include "client/InstrumentDetail.h"
-#include "module/core/HistoryDataExport.h"
+#include "module/core/StockCategories.h"
 
 // Turns what the user chose in an instrument picker into markets and code lists: checked
 // markets and categories expanded through the instrument store, the instruments added to
 // the picker, and the instrument typed as market_code. Needs no widget: the widget reads
 // its picker into CMarketChoice rows and passes them in.
 namespace DM {
-
-// Category children of the markets "SH" and "SZ".
-HISTORYDATA_EXPORT extern const QString kCategoryStock;  // "股票"
-HISTORYDATA_EXPORT extern const QString kCategoryIndex;  // "指数"
-HISTORYDATA_EXPORT extern const QString kCategoryFund;  // "基金，债券，回购，权证，ETF"
-HISTORYDATA_EXPORT extern const QString kCategoryExpired;  // "过期股票"
 
 // One market node of a picker.
 struct CMarketChoice
@@ -46,18 +40,13 @@ struct CSelectionLists
     bool empty() const { return markets.isEmpty(); }
 };
 
-HISTORYDATA_EXPORT CSelectionLists walkSelection(const CSelectionInput& in);
-
-// The instrument of any of the six types of "基金，债券，回购，权证，ETF".
-HISTORYDATA_EXPORT bool isFundGroupStock(const std::string& market, const std::string& code);
+CSelectionLists walkSelection(const CSelectionInput& in);
 
 // Record form: each market with its code list.
-HISTORYDATA_EXPORT void appendRecordForm(const CSelectionLists& lists,
-                                         std::vector<std::string>& markets,
-                                         std::vector<std::vector<std::string>>& codes);
+void appendRecordForm(const CSelectionLists& lists, std::vector<std::string>& markets,
+                      std::vector<std::vector<std::string>>& codes);
 // Flat form: one (market, code) entry per instrument; a market without codes adds nothing.
-HISTORYDATA_EXPORT void appendFlatForm(const CSelectionLists& lists,
-                                       std::vector<std::string>& markets,
-                                       std::vector<std::string>& codes);
+void appendFlatForm(const CSelectionLists& lists, std::vector<std::string>& markets,
+                    std::vector<std::string>& codes);
 
 }  // namespace DM

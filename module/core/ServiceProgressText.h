@@ -2,13 +2,11 @@
 
 #include <QString>
 
-#include "module/core/HistoryDataExport.h"
-
 namespace DM {
 
 // Reads the text of a progress service message, "done_total" with an optional third part.
 // False unless the first two parts are both decimal integers: a message the engine cannot
 // read must not end a rule as if it had read 0 of 0.
-HISTORYDATA_EXPORT bool parseServiceProgress(const QString& text, int& done, int& total);
+bool parseServiceProgress(const QString& text, int& done, int& total);
 
 }  // namespace DM

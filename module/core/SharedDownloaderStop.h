@@ -5,8 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include "module/core/HistoryDataExport.h"
-
 class QObject;
 
 namespace DM {
@@ -16,7 +14,7 @@ namespace DM {
 // report nothing more for them. A requester therefore holds a claim while its request is in
 // flight and stops the downloader only through stopSharedDownloader: every other holder is
 // told, so that it ends its run through its own failure path instead of waiting for ever.
-class HISTORYDATA_EXPORT CDownloaderClaim final
+class CDownloaderClaim final
 {
     Q_DISABLE_COPY(CDownloaderClaim)
 
@@ -40,11 +38,11 @@ using DownloaderClaimPtr = std::shared_ptr<CDownloaderClaim>;
 // A claim for a request about to be sent. `onStoppedElsewhere` runs queued on `receiver`'s
 // thread when another requester stops the downloader while the claim is still held; the
 // holder drops the claim when its request ends.
-HISTORYDATA_EXPORT DownloaderClaimPtr claimSharedDownloader(
-    QObject* receiver, std::function<void()> onStoppedElsewhere);
+DownloaderClaimPtr claimSharedDownloader(QObject* receiver,
+                                         std::function<void()> onStoppedElsewhere);
 
 // Stops the downloader, when there is one, on behalf of the holder of `own` (null for a
 // requester with nothing in flight). The holder itself is not told.
-HISTORYDATA_EXPORT void stopSharedDownloader(const CDownloaderClaim* own);
+void stopSharedDownloader(const CDownloaderClaim* own);
 
 }  // namespace DM

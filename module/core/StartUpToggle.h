@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "module/core/CAdvancedRequestParam.h"
-#include "module/core/HistoryDataExport.h"
 
 namespace DM {
 
@@ -21,12 +20,11 @@ struct CStartUpToggle
 // Checked: a scheme that is no start-up scheme yet becomes one with a copy of its rules as
 // they are now. Unchecked: the scheme stops being one. Looking a scheme up never creates
 // it: a scheme missing from `solutions` changes nothing.
-HISTORYDATA_EXPORT CStartUpToggle applyStartUpToggle(AdvancedSolutions& startUp,
-                                                     const AdvancedSolutions& solutions,
-                                                     const QString& name, bool checked);
+CStartUpToggle applyStartUpToggle(AdvancedSolutions& startUp, const AdvancedSolutions& solutions,
+                                  const QString& name, bool checked);
 
 // Puts back what applyStartUpToggle changed.
-HISTORYDATA_EXPORT void undoStartUpToggle(AdvancedSolutions& startUp, const QString& name,
-                                          const CStartUpToggle& toggle);
+void undoStartUpToggle(AdvancedSolutions& startUp, const QString& name,
+                       const CStartUpToggle& toggle);
 
 }  // namespace DM

@@ -4,22 +4,20 @@
 #include <cstddef>
 #include <string>
 
-#include "module/core/HistoryDataExport.h"
-
 namespace DM {
 
 // The text as UTF-8 bytes for the data source and the core services; the result ends at
 // the first U+0000 of the text. A lone surrogate becomes '?', as QString::toUtf8 makes it.
-HISTORYDATA_EXPORT std::string qsToS(const QString& text);
+std::string qsToS(const QString& text);
 
 // Appends what qsToS would return, without a temporary.
-HISTORYDATA_EXPORT void appendUtf8(std::string& out, const QString& text);
+void appendUtf8(std::string& out, const QString& text);
 
 // Length of the well-formed UTF-8 sequence at p (1 to 4 bytes), 0 when the bytes there are
 // none (a stray byte, a cut sequence, an overlong form, a surrogate, past U+10FFFF).
-HISTORYDATA_EXPORT std::size_t utf8SequenceLength(const char* p, std::size_t left);
+std::size_t utf8SequenceLength(const char* p, std::size_t left);
 
 // True when the bytes are well-formed UTF-8 throughout, so that reading them changes none.
-HISTORYDATA_EXPORT bool isValidUtf8(const char* p, std::size_t size);
+bool isValidUtf8(const char* p, std::size_t size);
 
 }  // namespace DM

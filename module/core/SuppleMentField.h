@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "module/core/HistoryDataExport.h"
-
 namespace DM {
 
 // The data kinds of the data-centre widget. A kind is known everywhere by its caption
@@ -46,6 +44,6 @@ enum ESuppleMentField : int {
 constexpr int kSuppleMentFieldCount = 30;
 
 // The caption of a kind; an empty text for a value outside the enumeration.
-HISTORYDATA_EXPORT QString getSuppleMentFieldName(ESuppleMentField field);
+QString getSuppleMentFieldName(ESuppleMentField field);
 
 }  // namespace DM

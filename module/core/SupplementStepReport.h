@@ -1,7 +1,5 @@
 #pragma once
 
-#include "module/core/HistoryDataExport.h"
-
 namespace DM {
 
 // The data-source library reports (total, done) with done counted from 1 and (-1, 0) on
@@ -9,6 +7,6 @@ namespace DM {
 // Turns one into the other. Returns false for a report that finished no step (done 0 of a
 // non-empty download): passing it on would read as the failure index -1.
 // An empty download, reported as (0, 0), becomes its single last step (0, 1).
-HISTORYDATA_EXPORT bool toStepReport(int total, int done, int& first, int& second);
+bool toStepReport(int total, int done, int& first, int& second);
 
 }  // namespace DM

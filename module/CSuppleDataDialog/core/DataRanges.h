@@ -8,17 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "module/core/HistoryDataExport.h"
-
 // The date ranges of the data-centre widget: the preset tables built from the account's
 // limits, custom date checks, and the turn of a chosen range into request times. None of it
 // needs a widget; the widget passes in what its controls show.
 namespace DM {
 
 // Keys of the permission service's per-account day limits.
-HISTORYDATA_EXPORT extern const std::string kNuMaxTicks;
-HISTORYDATA_EXPORT extern const std::string kNuMax1Min;
-HISTORYDATA_EXPORT extern const std::string kNuMax5Min;
+extern const std::string kNuMaxTicks;
+extern const std::string kNuMax1Min;
+extern const std::string kNuMax5Min;
 
 // A limit of this many days means the account has no limit.
 constexpr int kNoDayLimit = 1000000;
@@ -26,8 +24,8 @@ constexpr int kNoDayLimit = 1000000;
 constexpr qint64 kHsgtCapitalFirstMs = 1415548800000LL;
 
 // An account never gets fewer days than these, whatever the service answers.
-HISTORYDATA_EXPORT int tickDayLimit(int accountLimit);  // at least 6
-HISTORYDATA_EXPORT int barDayLimit(int accountLimit);   // at least 250
+int tickDayLimit(int accountLimit);  // at least 6
+int barDayLimit(int accountLimit);   // at least 250
 
 // The four tables of the range radios and the period list.
 struct CDataRangeTables
@@ -39,8 +37,7 @@ struct CDataRangeTables
 };
 
 // Builds the tables from the three account limits as the service reports them.
-HISTORYDATA_EXPORT CDataRangeTables buildDataRangeTables(int tickLimit, int min1Limit,
-                                                         int min5Limit);
+CDataRangeTables buildDataRangeTables(int tickLimit, int min1Limit, int min5Limit);
 
 // How the three preset radios are labelled for a preset list: caption and visibility of
 // each. Nothing changes for an empty list.
@@ -49,14 +46,14 @@ struct CPresetLabels
     QString captions[3];
     bool visible[3] = {false, false, false};
 };
-HISTORYDATA_EXPORT std::optional<CPresetLabels> presetLabels(const QStringList& presets);
+std::optional<CPresetLabels> presetLabels(const QStringList& presets);
 
 // A text of the form year-month-day: the year without a leading 0, month and day of one or
 // two digits and a real Gregorian date.
-HISTORYDATA_EXPORT bool checkDate(const QString& text);
+bool checkDate(const QString& text);
 // The same date with month and day padded to two digits; a text that is not three parts
 // joined by "-" comes back unchanged.
-HISTORYDATA_EXPORT QString adjustDateTime(const QString& text);
+QString adjustDateTime(const QString& text);
 
 // Outcome of a range check; each refusal has its own tip.
 enum class ERangeCheck {
@@ -69,7 +66,7 @@ enum class ERangeCheck {
     Refused,  // no tip
 };
 // The tip text of a refusal; empty for Ok and Refused.
-HISTORYDATA_EXPORT QString rangeCheckTip(ERangeCheck check);
+QString rangeCheckTip(ERangeCheck check);
 
 // The custom range "自定义时段": the two edits' texts, today, the kind and the period list's
 // text, and the account limits as the service reports them.
@@ -92,13 +89,13 @@ struct CCustomRange
     QDate startDate;  // the two days, both taken from midnight
     QDate endDate;
 };
-HISTORYDATA_EXPORT CCustomRange checkCustomRange(const CCustomRangeInput& in);
+CCustomRange checkCustomRange(const CCustomRangeInput& in);
 
 // The most days a custom range of the kind may span, or nullopt for no limit: the tick
 // kind has the tick limit; K-line, advanced and expired-contract bars the 1- or 5-minute
 // limit of the period shown.
-HISTORYDATA_EXPORT std::optional<int> customDayLimit(int kind, const QString& periodText,
-                                                     int tickLimit, int min1Limit, int min5Limit);
+std::optional<int> customDayLimit(int kind, const QString& periodText, int tickLimit, int min1Limit,
+                                  int min5Limit);
 
 // A preset, "全部" or "增量": caption of the checked radio (empty when none), the kind, and
 // whether the main picker has expired or delisted contracts chosen.
@@ -117,11 +114,10 @@ struct CPresetRange
     qint64 start = 0;
     qint64 end = 0;
 };
-HISTORYDATA_EXPORT CPresetRange computePresetRange(const CPresetRangeInput& in);
+CPresetRange computePresetRange(const CPresetRangeInput& in);
 
 // Start of the last n trading days: the n-th last calendar date, the first when the
 // calendar is shorter, now (whole seconds) when it is empty.
-HISTORYDATA_EXPORT qint64 lastTradingDaysStart(const std::vector<qint64>& calendarMs, int n,
-                                               qint64 nowMs);
+qint64 lastTradingDaysStart(const std::vector<qint64>& calendarMs, int n, qint64 nowMs);
 
 }  // namespace DM

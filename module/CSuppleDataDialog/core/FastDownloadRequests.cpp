@@ -15,6 +15,7 @@
 #include "client/TimeSeq.h"
 #include "client/TimeUtil.h"
 #include "datasource/IndexTest.h"
+#include "module/core/StockTypeId.h"
 #include "module/core/StringUtil.h"
 #include "ux/UXString.h"
 
@@ -33,8 +34,8 @@ constexpr int kMetaKline = 3001;
 constexpr int kMetaAdvanced = 4002;
 constexpr int kMetaStructuredFund = 5003;
 
-constexpr int kTypeStock = 100003;
-constexpr int kTypeIndex = 100005;
+constexpr int kTypeStock = STOCK_TYPE_STOCK;
+constexpr int kTypeIndex = STOCK_TYPE_INDEX;
 
 bool isShSz(const std::string& market)
 {
@@ -61,7 +62,7 @@ struct CoveredMarket
     {
         return (stock && isTyped(kTypeStock, market, code)) ||
                (index && isTyped(kTypeIndex, market, code)) ||
-               (fund && isFastFundGroup(market, code));
+               (fund && isFundGroupStock(market, code));
     }
 };
 
@@ -79,11 +80,11 @@ bool isCovered(const Covered& covered, const mdservice::CInstrumentDetail& inst)
         return true;
     if (!isShSz(market))
         return false;
-    if (m.categories.contains(fastCategoryStock()) && isTyped(kTypeStock, market, code))
+    if (m.categories.contains(kCategoryStock) && isTyped(kTypeStock, market, code))
         return true;
-    if (m.categories.contains(fastCategoryFund()) && isFastFundGroup(market, code))
+    if (m.categories.contains(kCategoryFund) && isFundGroupStock(market, code))
         return true;
-    return m.categories.contains(fastCategoryIndex()) && rv::isIndexEx(market, code);
+    return m.categories.contains(kCategoryIndex) && rv::isIndexEx(market, code);
 }
 
 // An added or typed instrument forms an entry of its own unless the picker already covers it.
@@ -98,10 +99,10 @@ void addSingle(CFastDownloadSelection& s, Covered& covered,
     covered[inst->market()].codes.insert(inst->code());
 }
 
-// "过期股票" marks a market in the pickers and is no instrument code.
+// kCategoryExpired marks a market in the pickers and is no instrument code.
 bool isCodeText(const QString& text)
 {
-    return !text.isEmpty() && text != QStringLiteral("过期股票");
+    return !text.isEmpty() && text != kCategoryExpired;
 }
 
 std::vector<std::string> marketCodes(const CFastDownloadMarketChoice& m, CoveredMarket& cov)
@@ -118,9 +119,9 @@ std::vector<std::string> marketCodes(const CFastDownloadMarketChoice& m, Covered
                 out.push_back(inst->code());
         return out;
     }
-    const bool stock = l.contains(fastCategoryStock());
-    const bool index = l.contains(fastCategoryIndex());
-    const bool fund = l.contains(fastCategoryFund());
+    const bool stock = l.contains(kCategoryStock);
+    const bool index = l.contains(kCategoryIndex);
+    const bool fund = l.contains(kCategoryFund);
     if (isShSz(m.key) && (stock || index || fund)) {
         cov.stock = stock;
         cov.index = index;
@@ -131,14 +132,14 @@ std::vector<std::string> marketCodes(const CFastDownloadMarketChoice& m, Covered
             const std::string& code = inst->code();
             if ((stock && isTyped(kTypeStock, m.key, code)) ||
                 (index && isTyped(kTypeIndex, m.key, code)) ||
-                (fund && isFastFundGroup(m.key, code)))
+                (fund && isFundGroupStock(m.key, code)))
                 out.push_back(code);
         }
     }
     // Texts that are no category are single instruments of the market.
     for (const QString& text : l) {
-        if (text == fastCategoryStock() || text == fastCategoryIndex() ||
-            text == fastCategoryFund() || !isCodeText(text))
+        if (text == kCategoryStock || text == kCategoryIndex ||
+            text == kCategoryFund || !isCodeText(text))
             continue;
         const std::string code = qsToS(text);
         if (!cov.takenByCategories(m.key, code) && cov.codes.insert(code).second)
@@ -153,33 +154,6 @@ QDateTime localMidnight(const QDate& date)
 }
 
 }  // namespace
-
-const QString& fastCategoryStock()
-{
-    static const QString* s = new QString(QStringLiteral("股票"));
-    return *s;
-}
-
-const QString& fastCategoryIndex()
-{
-    static const QString* s = new QString(QStringLiteral("指数"));
-    return *s;
-}
-
-const QString& fastCategoryFund()
-{
-    static const QString* s = new QString(QStringLiteral("基金，债券，回购，权证，ETF"));
-    return *s;
-}
-
-bool isFastFundGroup(const std::string& market, const std::string& code)
-{
-    static const int kTypes[] = {100016, 100004, 126, 100017, 100015, 100013};
-    for (int type : kTypes)
-        if (isTyped(type, market, code))
-            return true;
-    return false;
-}
 
 CFastDownloadPeriods buildFastDownloadPeriods(const CFastDownloadChoices& c)
 {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "datasource/HistoryDataDownloader.h"
-#include "module/core/HistoryDataExport.h"
+#include "module/core/StockCategories.h"
 
 namespace mdservice {
 class CInstrumentDetail;
@@ -76,48 +76,39 @@ enum class EFastDownloadStart {
     WrongMode,  // "下载方式不正确"
 };
 
-// Category texts of the SH and SZ markets.
-HISTORYDATA_EXPORT const QString& fastCategoryStock();
-HISTORYDATA_EXPORT const QString& fastCategoryIndex();
-HISTORYDATA_EXPORT const QString& fastCategoryFund();
-
-// True when the instrument belongs to "基金，债券，回购，权证，ETF".
-HISTORYDATA_EXPORT bool isFastFundGroup(const std::string& market, const std::string& code);
-
-HISTORYDATA_EXPORT CFastDownloadPeriods buildFastDownloadPeriods(const CFastDownloadChoices& c);
+CFastDownloadPeriods buildFastDownloadPeriods(const CFastDownloadChoices& c);
 
 // The markets and code lists of a run. With the advanced flag the request stands for the
 // stocks of SH and SZ ("沪深A股"), otherwise for the picker, the added and the typed instruments.
-HISTORYDATA_EXPORT CFastDownloadSelection buildFastDownloadSelection(const CFastDownloadChoices& c,
-                                                                     bool advanced);
+CFastDownloadSelection buildFastDownloadSelection(const CFastDownloadChoices& c, bool advanced);
 
 // What a press of the start button leads to.
-HISTORYDATA_EXPORT EFastDownloadStart decideFastDownloadStart(const CFastDownloadChoices& c,
-                                                              const CFastDownloadPeriods& p,
-                                                              const CFastDownloadSelection& s);
+EFastDownloadStart decideFastDownloadStart(const CFastDownloadChoices& c,
+                                           const CFastDownloadPeriods& p,
+                                           const CFastDownloadSelection& s);
 // The tip of a refused start; empty for a start that runs.
-HISTORYDATA_EXPORT QString fastDownloadRefusalText(EFastDownloadStart decision);
+QString fastDownloadRefusalText(EFastDownloadStart decision);
 
 // The current trading day: the last "SH" calendar date (today's local midnight with an empty
 // calendar) and one day less one millisecond; with incremental the whole time line.
-HISTORYDATA_EXPORT CFastDownloadRange fastDownloadCurrentDay(bool incremental);
+CFastDownloadRange fastDownloadCurrentDay(bool incremental);
 
 // One record per period over the same selection and range.
-HISTORYDATA_EXPORT std::vector<rv::RPCHistoryDataParamD> buildFastDownloadRequests(
-    const CFastDownloadPeriods& p, const CFastDownloadSelection& s, const CFastDownloadRange& r,
-    bool incremental);
+std::vector<rv::RPCHistoryDataParamD> buildFastDownloadRequests(const CFastDownloadPeriods& p,
+                                                                const CFastDownloadSelection& s,
+                                                                const CFastDownloadRange& r,
+                                                                bool incremental);
 
 // Gives every record the range of the current day again (a repeat after midnight).
-HISTORYDATA_EXPORT void refreshFastDownloadRange(std::vector<rv::RPCHistoryDataParamD>& requests,
-                                                 bool incremental);
+void refreshFastDownloadRange(std::vector<rv::RPCHistoryDataParamD>& requests, bool incremental);
 
 // Start of the structured-fund stage: the third-last "SH" calendar date, or two days before
 // today's local midnight with a shorter calendar.
-HISTORYDATA_EXPORT qint64 fastDownloadFundStart();
+qint64 fastDownloadFundStart();
 
 // The fund record from the lines of "structuredFund.csv" (see module/StructuredFundFile.h;
 // the first line is the heading): fields 2 to 4 of each line as code "." market, repeats
 // kept, markets in ascending order.
-HISTORYDATA_EXPORT CFastDownloadFundRequest buildFastDownloadFundRequest(const QStringList& lines);
+CFastDownloadFundRequest buildFastDownloadFundRequest(const QStringList& lines);
 
 }  // namespace DM

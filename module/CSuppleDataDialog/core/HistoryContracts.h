@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "module/core/HistoryDataExport.h"
-
 // The expired-contract list "../config/HistoryContracts.ini": one section per exchange,
 // whose key "stocklist" holds the exchange's contract codes separated by ",".
 namespace DM {
 
 // Where the client keeps the list, relative to its working folder.
-HISTORYDATA_EXPORT extern const char* const kHistoryContractsPath;
+extern const char* const kHistoryContractsPath;
 
 // One exchange of the list: the section name in upper case and its codes (UTF-8).
 struct CHistoryContractSection
@@ -23,15 +21,15 @@ struct CHistoryContractSection
 
 // The codes of a "stocklist" value: white space anywhere removed, split at ",", empty
 // parts dropped.
-HISTORYDATA_EXPORT QStringList splitStockList(const QString& text);
+QStringList splitStockList(const QString& text);
 
 // The sections of the list in file order, leaving out those without a code. A missing or
 // unreadable file gives none. A relative path is taken from the application's folder.
-HISTORYDATA_EXPORT std::vector<CHistoryContractSection> readHistoryContracts(const QString& path);
+std::vector<CHistoryContractSection> readHistoryContracts(const QString& path);
 // The same for the client's list (or the test's, see below).
-HISTORYDATA_EXPORT std::vector<CHistoryContractSection> readHistoryContracts();
+std::vector<CHistoryContractSection> readHistoryContracts();
 
 // Test seam: reads the client's list from path instead; an empty path restores it.
-HISTORYDATA_EXPORT void setHistoryContractsPathForTest(const QString& path);
+void setHistoryContractsPathForTest(const QString& path);
 
 }  // namespace DM

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "datasource/DataSourceTypes.h"
-#include "module/core/HistoryDataExport.h"
 
 // The missing-data report of the data-centre widget: the gaps the local store reports, as
 // JSON text for a page to show.
@@ -15,8 +14,7 @@ namespace DM {
 // Compact JSON: null without a row, else one array per row of
 // [code, market, name, start, end, count]. A text that is not valid UTF-8 has the bad bytes
 // replaced (U+FFFD) instead of failing the report. Null rows are left out.
-HISTORYDATA_EXPORT QString
-missingDataReportJson(const std::vector<std::shared_ptr<rv::FormulaQuoteData>>& rows);
+QString missingDataReportJson(const std::vector<std::shared_ptr<rv::FormulaQuoteData>>& rows);
 
 // The time range the report asks about. `days` is the range days of the checked preset
 // (0 for none or for a caption without days); with at least one day the range is the last
@@ -36,6 +34,6 @@ struct CMissingDataRange
     qint64 start = 0;
     qint64 end = 0;
 };
-HISTORYDATA_EXPORT CMissingDataRange missingDataRange(const CMissingDataRangeInput& in);
+CMissingDataRange missingDataRange(const CMissingDataRangeInput& in);
 
 }  // namespace DM
