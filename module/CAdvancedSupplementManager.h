@@ -15,12 +15,12 @@
 #include "bson/bson.h"
 #include "client/Singleton.h"
 #include "datasource/DataSourceCallbacks.h"
-#include "module/CAdvancedRequestParam.h"
-#include "module/FileBackups.h"
-#include "module/HistoryDataExport.h"
-#include "module/RuleRunDates.h"
-#include "module/SharedDownloaderStop.h"
+#include "module/core/CAdvancedRequestParam.h"
+#include "module/core/FileBackups.h"
+#include "module/core/HistoryDataExport.h"
 #include "module/core/ReportGate.h"
+#include "module/core/RuleRunDates.h"
+#include "module/core/SharedDownloaderStop.h"
 
 class QTimer;
 

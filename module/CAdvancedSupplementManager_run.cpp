@@ -10,10 +10,10 @@
 #include "datasource/HistoryDataDownloader.h"
 #include "datasource/Orvo.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/ReceiveMsgCode.h"
-#include "module/ServiceProgressText.h"
-#include "module/SupplementMsgType.h"
-#include "module/SupplementStepReport.h"
+#include "module/core/ReceiveMsgCode.h"
+#include "module/core/ServiceProgressText.h"
+#include "module/core/SupplementMsgType.h"
+#include "module/core/SupplementStepReport.h"
 #include "ux/UXString.h"
 
 namespace DM {

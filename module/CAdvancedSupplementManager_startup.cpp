@@ -9,9 +9,9 @@
 #include "datasource/DataSourceTypes.h"
 #include "datasource/Orvo.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/MDLog.h"
-#include "module/StringUtil.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/MDLog.h"
+#include "module/core/StringUtil.h"
+#include "module/core/SupplementMsgType.h"
 #include "ux/UXString.h"
 
 namespace DM {

@@ -10,9 +10,9 @@
 #endif
 
 #include "client/StdFile.h"
-#include "module/MDLog.h"
-#include "module/OrderedTexts.h"
-#include "module/StringUtil.h"
+#include "module/core/MDLog.h"
+#include "module/core/OrderedTexts.h"
+#include "module/core/StringUtil.h"
 
 namespace DM {
 

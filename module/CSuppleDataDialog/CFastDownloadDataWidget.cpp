@@ -18,7 +18,7 @@
 #include "client/InstrumentDetail.h"
 #include "module/CSuppleDataDialog/CFastDownLoadTreeView.h"
 #include "module/CSuppleDataDialog/CTimeOfDayEdit.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 #include "module/TriStateCheck.h"
 #include "ux/CButtonColor.h"
 #include "ux/CCheckBox.h"

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "datasource/HistoryDataDownloader.h"
-#include "module/FastDownloadRequests.h"
-#include "module/HistoryDataExport.h"
-#include "module/SharedDownloaderStop.h"
+#include "module/core/HistoryDataExport.h"
 #include "module/core/ReportGate.h"
+#include "module/core/SharedDownloaderStop.h"
+#include "module/CSuppleDataDialog/core/FastDownloadRequests.h"
 #include "ux/CBaseWidget.h"
 
 class QLabel;

@@ -17,11 +17,11 @@
 
 #include "datasource/FinanceParam.h"
 #include "datasource/HistoryDataDownloader.h"
+#include "module/core/CStructuredFund.h"
+#include "module/core/HistoryDataExport.h"
+#include "module/core/SharedDownloaderStop.h"
+#include "module/core/SuppleMentField.h"
 #include "module/CSuppleDataDialog/core/SuppleRunController.h"
-#include "module/CStructuredFund.h"
-#include "module/HistoryDataExport.h"
-#include "module/SharedDownloaderStop.h"
-#include "module/SuppleMentField.h"
 #include "ux/CBaseWidget.h"
 
 class QStandardItem;

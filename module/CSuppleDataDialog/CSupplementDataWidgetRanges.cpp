@@ -9,7 +9,7 @@
 #include "client/Singleton.h"
 #include "client/TimeUtil.h"
 #include "datasource/AuthCenter.h"
-#include "module/CSuppleDataDialog/DataRanges.h"
+#include "module/CSuppleDataDialog/core/DataRanges.h"
 #include "module/CSuppleDataDialog/core/KindPanels.h"
 #include "module/CSuppleDataDialog/PresetRadioLabels.h"
 #include "ux/CComboBox.h"

@@ -4,7 +4,7 @@
 #include <QDateTime>
 
 #include "client/TimeSeq.h"
-#include "module/CSuppleDataDialog/MissingDataReport.h"
+#include "module/CSuppleDataDialog/core/MissingDataReport.h"
 #include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
 #include "module/CSuppleDataDialog/core/SuppleServiceMessage.h"
 

@@ -11,7 +11,7 @@
 
 #include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
 #include "module/CSuppleDataDialog/core/SuppleRunController.h"
-#include "module/SuppleMentField.h"
+#include "module/core/SuppleMentField.h"
 #include "tests/support/EventWait.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "client/TimeSeq.h"
+#include "module/core/SuppleMentField.h"
 #include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
 #include "module/CSuppleDataDialog/core/SuppleRunRules.h"
-#include "module/SuppleMentField.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "module/CAdvancedSupplementManager.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/SupplementMsgType.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

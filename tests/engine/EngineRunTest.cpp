@@ -2,8 +2,8 @@
 
 #include "client/SHMStockListCache.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/ReceiveMsgCode.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/ReceiveMsgCode.h"
+#include "module/core/SupplementMsgType.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

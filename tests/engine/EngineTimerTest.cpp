@@ -6,9 +6,9 @@
 
 #include "client/StdFile.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/MDLog.h"
-#include "module/StringUtil.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/MDLog.h"
+#include "module/core/StringUtil.h"
+#include "module/core/SupplementMsgType.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -12,7 +12,7 @@
 #include "client/CSuppleDialogTreeItem.h"
 #include "client/DataCenter.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 #include "tests/support/EventWait.h"
 #include "tests/support/FastDownloadDataWidgetProbe.h"
 #include "tests/support/FastDownloadFixture.h"

@@ -10,8 +10,8 @@
 
 #include "module/CAdvancedSupplementManager.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
-#include "module/SharedDownloaderStop.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/SharedDownloaderStop.h"
+#include "module/core/SupplementMsgType.h"
 #include "tests/support/DataCentreWidgetFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/EventWait.h"

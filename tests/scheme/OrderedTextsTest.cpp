@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "module/OrderedTexts.h"
+#include "module/core/OrderedTexts.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <optional>
 
-#include "module/ReceiveMsgCode.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/ReceiveMsgCode.h"
+#include "module/core/SupplementMsgType.h"
 #include "tests/schemedialog/SchemeDialogFixture.h"
 #include "ux/CMessageBox.h"
 #include "tests/support/QtTexts.h"

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "module/HistoryDataExport.h"
-
 // What the data-centre widget shows for each data kind, as a table: which trees, buttons,
 // radios, date edits, period controls and check boxes a kind's panel shows, enables,
 // disables or greys. The widget applies a row; nothing here needs a widget.
@@ -47,12 +45,12 @@ struct CKindPanel
 };
 
 // The panel of a kind (its row of the kind traits), or null for a kind without one.
-HISTORYDATA_EXPORT const CKindPanel* kindPanel(int kind);
+const CKindPanel* kindPanel(int kind);
 
 // The period list's items when the kind rebuilds it; empty when the kind keeps the list.
-HISTORYDATA_EXPORT QStringList kindPeriodCaptions(int kind);
+QStringList kindPeriodCaptions(int kind);
 // Whether the period list can be used with the kind.
-HISTORYDATA_EXPORT bool kindPeriodListEnabled(int kind);
+bool kindPeriodListEnabled(int kind);
 
 // Range radio ids, as the framework reports them.
 constexpr int kRadioPreset1 = 0;
@@ -64,6 +62,6 @@ constexpr int kRadioIncremental = 12;
 // The radio to check when a kind with presetCount presets becomes current, given the radio
 // remembered for its list position (-1 for none); -1 when no radio is checked. A remembered
 // preset that the kind does not show falls back to the default.
-HISTORYDATA_EXPORT int presetRadioToCheck(int presetCount, int remembered);
+int presetRadioToCheck(int presetCount, int remembered);
 
 }  // namespace DM

@@ -6,8 +6,8 @@
 #include "client/Singleton.h"
 #include "datasource/HistoryDataDownloader.h"
 #include "datasource/Orvo.h"
+#include "module/core/MDLog.h"
 #include "module/CSuppleDataDialog/core/SuppleRunRules.h"
-#include "module/MDLog.h"
 
 namespace DM {
 

@@ -7,7 +7,6 @@
 #include "datasource/DataSourceCallbacks.h"
 #include "datasource/FinanceParam.h"
 #include "datasource/RPCHistoryDataParamD.h"
-#include "module/HistoryDataExport.h"
 
 // The worker of a data-centre download: one data-source call for the kind, on a short-lived
 // thread of its own. It owns copies of everything it hands to the library, so that a later
@@ -33,10 +32,10 @@ struct CSuppleDownloadJob
 
 // Makes the kind's call on the calling thread. Without a history downloader the history
 // and turnover kinds fail at once through their callback.
-HISTORYDATA_EXPORT void runSuppleDownload(CSuppleDownloadJob job);
+void runSuppleDownload(CSuppleDownloadJob job);
 
 // Runs the job on a new detached thread; false when no thread could be made (the job has
 // not run).
-HISTORYDATA_EXPORT bool startSuppleDownload(CSuppleDownloadJob job);
+bool startSuppleDownload(CSuppleDownloadJob job);
 
 }  // namespace DM

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "module/SuppleMentField.h"
+#include "module/core/SuppleMentField.h"
 
 namespace DM {
 

@@ -7,7 +7,6 @@
 #include "module/CSuppleDataDialog/core/KindPanels.h"
 #include "module/CSuppleDataDialog/core/SuppleEnableRule.h"
 #include "module/CSuppleDataDialog/core/SuppleRunRules.h"
-#include "module/HistoryDataExport.h"
 
 // Everything the data-centre widget does differently for one data kind, as one row of one
 // table: its panel, its period list, whether a press starts it and how its request is built,
@@ -58,10 +57,10 @@ struct CSuppleKindTraits
 
 // The row of a kind (a DM::ESuppleMentField value); a value outside the enumeration gets
 // the default row, which has no panel and starts nothing.
-HISTORYDATA_EXPORT const CSuppleKindTraits& suppleKindTraits(int kind);
+const CSuppleKindTraits& suppleKindTraits(int kind);
 
 // The accepted kinds in the order a press looks them up, and the list kinds with their values.
-HISTORYDATA_EXPORT std::vector<int> suppleAcceptedKinds();
-HISTORYDATA_EXPORT std::map<int, int> suppleListKinds();
+std::vector<int> suppleAcceptedKinds();
+std::map<int, int> suppleListKinds();
 
 }  // namespace DM

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "module/CSuppleDataDialog/DataRanges.h"
+#include "module/CSuppleDataDialog/core/DataRanges.h"
 
 namespace DM {
 

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "module/HistoryDataExport.h"
-
 // How the data-centre widget reads the data-source library's reports. The library reports
 // (total, done) with done counted from 1 and (total, total) last, or (-1, 0, text) on a
 // failure; everything here turns such reports into what the widget shows.
@@ -38,21 +36,20 @@ struct CSuppleProgressStep
 // A report of `number` in total (-1: failure) and `done` so far. A pause that named a
 // position adds `offset` items already done before the service resumed. A stage ends when
 // all its items are done, and then the next waiting capital-flow stage starts.
-HISTORYDATA_EXPORT CSuppleProgressStep readSuppleProgress(int number, int done, int offset,
-                                                          bool stagesLeft);
+CSuppleProgressStep readSuppleProgress(int number, int done, int offset, bool stagesLeft);
 
 // Finance and turnover reports are counted, one per instrument, against the number of
 // instruments the download was started with, whatever numbers the library passes. Returns
 // the count after this report; reaching the expected number ends the download, and the
 // count starts again at 0.
-HISTORYDATA_EXPORT int countSuppleReport(int& count, int expected);
+int countSuppleReport(int& count, int expected);
 
 // "正在下载%1 ..." while a download starts.
-HISTORYDATA_EXPORT QString suppleStartingText(const QString& caption);
+QString suppleStartingText(const QString& caption);
 // "正在下载%1:1... done/total" while it runs.
-HISTORYDATA_EXPORT QString suppleProgressText(const QString& caption, int done, int total);
-HISTORYDATA_EXPORT QString suppleFailureText(const QString& libraryText);
-HISTORYDATA_EXPORT extern const QString kSuppleCompleteText;  // "下载完成!"
+QString suppleProgressText(const QString& caption, int done, int total);
+QString suppleFailureText(const QString& libraryText);
+extern const QString kSuppleCompleteText;  // "下载完成!"
 
 // The range of a completed download as "yyyy-MM-dd_yyyy-MM-dd": the custom dates as the user
 // typed them (zero-padded) when the custom range was used, else the request's start and end
@@ -66,6 +63,6 @@ struct CSuppleRangeTextInput
     qint64 start = 0;  // ms since the epoch
     qint64 end = 0;
 };
-HISTORYDATA_EXPORT QString suppleRangeText(const CSuppleRangeTextInput& in);
+QString suppleRangeText(const CSuppleRangeTextInput& in);
 
 }  // namespace DM

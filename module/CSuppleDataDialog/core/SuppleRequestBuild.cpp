@@ -1,9 +1,9 @@
 #include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
 
 #include "client/TimeSeq.h"
-#include "module/CSuppleDataDialog/MarketByExchange.h"
-#include "module/MetaId.h"
-#include "module/SuppleMentField.h"
+#include "module/CSuppleDataDialog/core/MarketByExchange.h"
+#include "module/core/MetaId.h"
+#include "module/core/SuppleMentField.h"
 
 namespace DM {
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "datasource/RPCHistoryDataParamD.h"
-#include "module/HistoryDataExport.h"
 
 // The history request of each data-centre kind, built from what the widget read off its
 // controls. Needs no widget, so every kind's request is checked in a table.
@@ -20,8 +19,7 @@ constexpr qint64 kDayMs = 86400000;
 
 // The bar period of a period-list caption in ms: the range periods hold seconds; a caption
 // they do not know (such as "日线数据") means daily bars.
-HISTORYDATA_EXPORT qint64 periodMsOfCaption(const QString& caption,
-                                            const QMap<QString, int>& rangePeriods);
+qint64 periodMsOfCaption(const QString& caption, const QMap<QString, int>& rangePeriods);
 
 // The expired contracts of a service market code, each "code.market"; false when none.
 using CHistoryContractsQuery =
@@ -50,30 +48,27 @@ struct CSuppleRequestInput
 
 // The request of a history kind (2, 11, 16, 17, 18, 19, 25, 27, 28). Nothing for any other
 // kind, or for a turnover selection that is not all "SH" and "SZ".
-HISTORYDATA_EXPORT std::optional<rv::RPCHistoryDataParamD> buildSuppleRequest(
-    const CSuppleRequestInput& in);
+std::optional<rv::RPCHistoryDataParamD> buildSuppleRequest(const CSuppleRequestInput& in);
 
 // Turnover code lists: the "SH" codes, then the "SZ" codes. False (and `lists` untouched)
 // when the two flat lists differ in length or hold another market.
-HISTORYDATA_EXPORT bool turnoverCodeLists(const std::vector<std::string>& markets,
-                                          const std::vector<std::string>& codes,
-                                          std::vector<std::vector<std::string>>& lists);
+bool turnoverCodeLists(const std::vector<std::string>& markets,
+                       const std::vector<std::string>& codes,
+                       std::vector<std::vector<std::string>>& lists);
 
 // One code list per market, from the market's expired contracts; an entry that is not
 // exactly "code.market" is skipped.
-HISTORYDATA_EXPORT std::vector<std::vector<std::string>> expiredContractCodeLists(
+std::vector<std::vector<std::string>> expiredContractCodeLists(
     const std::vector<std::string>& markets, const CHistoryContractsQuery& historyContracts);
 
 // Finance tables of the six boxes in box order; the incremental range takes them all.
-HISTORYDATA_EXPORT std::vector<int> financeTableIds(bool incremental,
-                                                    const std::array<bool, 6>& checked);
+std::vector<int> financeTableIds(bool incremental, const std::array<bool, 6>& checked);
 // One entry per checked factor box; the boxes carry no ids, so every entry is 0.
-HISTORYDATA_EXPORT std::vector<int> factorIds(const std::array<bool, 16>& checked);
+std::vector<int> factorIds(const std::array<bool, 16>& checked);
 
 // Capital-flow stages, data code -> period: statistics (2013, daily), details (2014, ticks).
-HISTORYDATA_EXPORT QMap<int, int> capitalFlowStages(bool statistics, bool details);
+QMap<int, int> capitalFlowStages(bool statistics, bool details);
 // Takes the first stage (smallest data code) out of the stages; false when none is left.
-HISTORYDATA_EXPORT bool takeFirstCapitalStage(QMap<int, int>& stages, int& dataCode,
-                                              qint64& period);
+bool takeFirstCapitalStage(QMap<int, int>& stages, int& dataCode, qint64& period);
 
 }  // namespace DM

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "datasource/DataSourceCallbacks.h"
-#include "module/HistoryDataExport.h"
 #include "module/core/ReportGate.h"
 
 class QObject;
@@ -31,7 +30,7 @@ struct CSuppleReport
 
 struct CSuppleReportSlot;
 
-class HISTORYDATA_EXPORT CSuppleRunController final
+class CSuppleRunController final
 {
     Q_DISABLE_COPY(CSuppleRunController)
 

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "module/HistoryDataExport.h"
-
 // Per-kind rules of a data-centre download: how it is stopped, which data-source call its
 // worker makes, whether it enters the running state, and what follows its completion.
 namespace DM {
@@ -21,11 +19,11 @@ struct CSuppleStopRule
     QString tip;     // shown at the cancel button when the download cannot be cancelled
     int result = 0;  // 1: only paused, the kind list stays locked; 0: stopped
 };
-HISTORYDATA_EXPORT CSuppleStopRule suppleStopRule(int kind);
+CSuppleStopRule suppleStopRule(int kind);
 
 // Kinds whose worker runs while the widget stays idle (ex-rights, industry constituents,
 // the expired-contract list, main contracts, ETF lists): no progress is shown for them.
-HISTORYDATA_EXPORT bool suppleKindStaysIdle(int kind);
+bool suppleKindStaysIdle(int kind);
 
 enum class ESuppleCall {
     None,
@@ -42,7 +40,7 @@ enum class ESuppleCall {
     InitEtf,           // orvo::initETF unless in Halden quote mode
     AllSectorData,     // orvo::downAllSectorData
 };
-HISTORYDATA_EXPORT ESuppleCall suppleWorkerCall(int kind);
+ESuppleCall suppleWorkerCall(int kind);
 
 enum class ESuppleFollowUp {
     None,
@@ -52,6 +50,6 @@ enum class ESuppleFollowUp {
     NotifyHost,                 // sigDeleverEvent(3171, ...)
 };
 // What a completed download of the kind with this caption does next.
-HISTORYDATA_EXPORT ESuppleFollowUp suppleFollowUp(const QString& caption);
+ESuppleFollowUp suppleFollowUp(const QString& caption);
 
 }  // namespace DM

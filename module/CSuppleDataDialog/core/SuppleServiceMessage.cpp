@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "module/CSuppleDataDialog/MarketByExchange.h"
+#include "module/CSuppleDataDialog/core/MarketByExchange.h"
 
 namespace DM {
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "module/HistoryDataExport.h"
-
 // The data service's messages to the data-centre widget: the text of a progress message
 // (code 5) and the position named by a pause message (code 1).
 namespace DM {
@@ -22,8 +20,7 @@ struct CSuppleProgressMessage
 };
 // Nothing for a message whose first two parts are not both whole numbers: such a text
 // must not read as (0, 0), a completed download.
-HISTORYDATA_EXPORT std::optional<CSuppleProgressMessage> parseSuppleProgressMessage(
-    const std::string& text);
+std::optional<CSuppleProgressMessage> parseSuppleProgressMessage(const std::string& text);
 
 // The code under which the service names an instrument (orvo::getStockCodeInOrvo).
 using COrvoCodeQuery =
@@ -37,8 +34,9 @@ struct CSupplePausePosition
 };
 // Walks the request's markets and code lists in order to the instrument a pause message
 // names as "service market.service code".
-HISTORYDATA_EXPORT CSupplePausePosition findSupplePausePosition(
-    const std::vector<std::string>& markets, const std::vector<std::vector<std::string>>& codes,
-    const std::string& text, const COrvoCodeQuery& orvoCode);
+CSupplePausePosition findSupplePausePosition(const std::vector<std::string>& markets,
+                                             const std::vector<std::vector<std::string>>& codes,
+                                             const std::string& text,
+                                             const COrvoCodeQuery& orvoCode);
 
 }  // namespace DM
