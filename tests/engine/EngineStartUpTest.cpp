@@ -10,6 +10,7 @@
 #include "module/core/StringUtil.h"
 #include "module/core/SupplementMsgType.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -51,8 +52,8 @@ TEST_F(SchemeEngineStartUpAsync, SkipsTypesDoneTodayAndEndsWithoutAFinishedMessa
     ASSERT_TRUE(waitForCalls(kHistory, 1));
     EXPECT_EQ(m_ds->calls(kHistory)[0].request.dataCode, 3001) << "only the K-line rule";
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x"));
-    ASSERT_TRUE(waitUntil([&] { return !e->isStartUpDownloaded(); }));
-    settle();
+    ASSERT_TRUE(test::waitUntil([&] { return !e->isStartUpDownloaded(); }));
+    flush();
     EXPECT_EQ(m_ds->count(kHistory), 1);
     EXPECT_EQ(finished(), 0);
     EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).startUpQueue().isEmpty());
@@ -66,7 +67,7 @@ TEST_F(SchemeEngineStartUpAsync, AQueueOfRulesDoneTodayEndsAtOnceAndQuietly)
     DM::CAdvancedSupplementManagerProbe(e).downloadedToday()[DM::ADVANCED_DATA_KLINE] = true;
     e->startDownloadStartUpData();
     EXPECT_FALSE(e->isStartUpDownloaded());
-    settle();
+    flush();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(downloads(), 0);
 }
@@ -94,14 +95,15 @@ TEST_F(SchemeEngineStartUpAsync, ASchemeStartedDuringTheStartUpRunFollowsIt)
     e->startDownloadStartUpData();
     ASSERT_TRUE(waitForCalls(kHistory, 1));
     e->supplementSolution("s");
-    settle();
-    EXPECT_EQ(m_ds->count(kHistory), 1) << "one worker on the shared downloader";
+    flush();
+    EXPECT_EQ(probe().pendingRules().size(), 1) << "one worker on the shared downloader";
+    EXPECT_EQ(m_ds->count(kHistory), 1);
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x"));
     ASSERT_TRUE(waitForCalls(kHistory, 2));
     EXPECT_EQ(m_ds->calls(kHistory)[1].request.dataCode, 3000);
     EXPECT_FALSE(e->isStartUpDownloaded());
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x"));
-    ASSERT_TRUE(waitUntil([&] { return finished() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return finished() == 1; }));
 }
 
 TEST_F(SchemeEngineStartUpAsync, AStartUpRunAskedForDuringASchemeRunWaitsForItsRule)
@@ -113,7 +115,8 @@ TEST_F(SchemeEngineStartUpAsync, AStartUpRunAskedForDuringASchemeRunWaitsForItsR
     e->supplementSolution("s");
     ASSERT_TRUE(waitForCalls(kHistory, 1));
     e->startDownloadStartUpData();
-    settle();
+    flush();
+    EXPECT_EQ(probe().startUpQueue().size(), 1) << "the start-up rule waits";
     EXPECT_EQ(m_ds->count(kHistory), 1);
     EXPECT_TRUE(e->isStartUpDownloaded());
 
@@ -124,7 +127,7 @@ TEST_F(SchemeEngineStartUpAsync, AStartUpRunAskedForDuringASchemeRunWaitsForItsR
         EXPECT_EQ(m_ds->calls(kHistory)[i + 1].request.dataCode, order[i]);
     }
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x"));
-    ASSERT_TRUE(waitUntil([&] { return finished() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return finished() == 1; }));
 }
 
 TEST_F(SchemeEngineStartUpAsync, StopEndsTheStartUpRun)
@@ -138,7 +141,7 @@ TEST_F(SchemeEngineStartUpAsync, StopEndsTheStartUpRun)
     EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).startUpQueue().isEmpty());
     EXPECT_EQ(m_ds->count("stopDownload"), 1);
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x"));
-    settle();
+    flush();
     EXPECT_EQ(m_ds->count(kHistory), 1);
 }
 
@@ -197,7 +200,7 @@ TEST_F(SchemeEngineStartUpAsync, TheCountingProgressOperationsMoveToTheNextRule)
     addScheme("s", {rule(DM::ADVANCED_DATA_SECTOR_STOCK), rule(DM::ADVANCED_DATA_TICK, 0)});
     e->supplementSolution("s");
     ASSERT_TRUE(waitForCalls(kHistory, 1));  // 分笔 (U+5206) before 板 (U+677F)
-    settle();
+    ASSERT_TRUE(waitForWorkerEnds(1));
     clearMessages();
     // A second number of 1 sets the counter to the total at once.
     DM::CAdvancedSupplementManagerProbe(e).callSuppleSectorStockDataProgress(
@@ -207,7 +210,7 @@ TEST_F(SchemeEngineStartUpAsync, TheCountingProgressOperationsMoveToTheNextRule)
     EXPECT_EQ(progress[0].a, 5);
     EXPECT_EQ(progress[0].b, 5);
     ASSERT_TRUE(waitForCalls("downSectorStock", 1));
-    settle();
+    ASSERT_TRUE(waitForWorkerEnds(1));
 
     clearMessages();
     DM::CAdvancedSupplementManagerProbe(e).callFinanceProgress(0, 1, DM::ADVANCED_DATA_FINANCE,

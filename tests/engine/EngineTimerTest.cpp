@@ -136,7 +136,7 @@ TEST_F(SchemeEngineTimer, TheTimedRunRebuildsTheCodesAndArmsTheNextDay)
     // Fired again while the scheme still runs: no second start, but the next day is armed.
     timer()->stop();
     probe().callSlotTimerout();
-    settle();
+    flush();
     EXPECT_EQ(m_ds->count(kHistory), 1);
     EXPECT_EQ(pending(), kDay);
 }

@@ -2,7 +2,6 @@
 // whose stop ends every request in flight and after which the library may report nothing.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QObject>
 #include <memory>
@@ -23,14 +22,6 @@ namespace {
 
 const char* const kHistory = "getHistoryDataAsync2";
 const char* const kStop = "stopDownload";
-
-void pump()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 // One requester of the downloader as its user drives it and reads it back.
 class Requester
@@ -171,13 +162,13 @@ TEST_F(SharedDownloaderAsync, AStopByOneEndsTheOthersRunThroughItsFailure)
         ASSERT_TRUE(ds->waitForCount(kHistory, 1));
         stopping->start();
         ASSERT_TRUE(ds->waitForCount(kHistory, 2));
-        pump();
+        test::flushEvents();
         ASSERT_TRUE(running->running());
         ASSERT_TRUE(stopping->running());
 
         // The library stops both requests and reports nothing more for either.
         stopping->stop();
-        pump();
+        test::flushEvents();
 
         EXPECT_EQ(ds->count(kStop), 1);
         EXPECT_FALSE(running->running());
@@ -210,7 +201,7 @@ TEST(SharedDownloaderNotice, ReachesOtherHoldersOnceWhileTheyHoldTheirClaim)
 
     DM::stopSharedDownloader(a.claim.get());
     DM::stopSharedDownloader(a.claim.get());
-    pump();
+    test::flushEvents();
     EXPECT_EQ(ds->count(kStop), 2);
     EXPECT_EQ(a.told, 0);
     EXPECT_EQ(b.told, 1);
@@ -220,7 +211,7 @@ TEST(SharedDownloaderNotice, ReachesOtherHoldersOnceWhileTheyHoldTheirClaim)
     claim(c);
     DM::stopSharedDownloader(nullptr);
     c.claim.reset();
-    pump();
+    test::flushEvents();
     EXPECT_EQ(a.told, 1);
     EXPECT_EQ(c.told, 0);
 }

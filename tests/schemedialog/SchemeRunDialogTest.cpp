@@ -7,8 +7,9 @@
 #include "module/core/ReceiveMsgCode.h"
 #include "module/core/SupplementMsgType.h"
 #include "tests/schemedialog/SchemeDialogFixture.h"
-#include "ux/CMessageBox.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/QtTexts.h"
+#include "ux/CMessageBox.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST_F(SchemeDialogRunAsync, ADroppedConnectionAlsoStopsTheEnginesRun)
     EXPECT_EQ(m_ds->count("stopDownload"), 1);
     // A late report of the stopped download starts nothing.
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "SH600000"));
-    drainEvents();
+    test::flushEvents();
     EXPECT_EQ(m_ds->count(kHistory), 1);
     EXPECT_EQ(boxTexts().size(), 1);
 }
@@ -224,7 +225,7 @@ TEST_F(SchemeDialogRunAsync, ARunStartedWhileTheBoxIsOpenIsNotSetIdleAfterIt)
         box->done(QMessageBox::Ok);
     });
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "SH600000"));
-    ASSERT_TRUE(waitUntil([&] { return boxShown && m_ds->count(kHistory) == 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return boxShown && m_ds->count(kHistory) == 2; }));
     EXPECT_TRUE(idleInBox) << "the display and the flag are set before the box";
     EXPECT_TRUE(engine()->isStarted()) << "the timed run keeps its flag";
     EXPECT_EQ(probe().runningSolution(), u("timed"));

@@ -28,6 +28,8 @@ struct CAdvancedSupplementManagerProbe
     bool& supplementing() const { return e->m_supplementing; }
     QList<CAdvancedRequestParam>& startUpQueue() const { return e->m_startUpQueue; }
     QMap<int, bool>& downloadedToday() const { return e->m_downloadedToday; }
+    // The gate's run of the rule in flight, 0 for none.
+    qint64 ruleRun() const { return e->m_gate.currentRun(); }
 
     void callSuppleProgress(int first, int second, const QString& key, int dataType) const
     {

@@ -1,8 +1,10 @@
 #include "tests/support/EngineFixture.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
+
+#include "module/SupplementMsgType.h"
+#include "tests/support/EventWait.h"
 
 namespace test {
 
@@ -12,9 +14,16 @@ EngineFixture::EngineFixture() = default;
 
 EngineFixture::~EngineFixture()
 {
+    // A worker still on its way to the data source would reach the next test's: let the
+    // worker of the rule in flight end first.
+    if (m_engine) {
+        const qint64 run = DM::CAdvancedSupplementManagerProbe(m_engine).ruleRun();
+        if (run != 0)
+            waitUntil([&] { return m_lastEndedRun == run; }, 1000);
+    }
     utils::CSingletonT<Engine>::release();
-    // Late posts of workers that were still running die with the engine; let them go.
-    settle(10);
+    // Late posts of workers that were still running died with the engine.
+    flushEvents();
 }
 
 Engine* EngineFixture::engine()
@@ -25,6 +34,12 @@ Engine* EngineFixture::engine()
             m_engine, &Engine::sigSendSupplementMsg, m_engine,
             [this](int type, int a, int b, QString text1, QString text2) {
                 std::lock_guard<std::mutex> lock(m_mutex);
+                if (type == DM::SUPPLEMENT_MSG_PROGRESS && a == 100 && b == 0 &&
+                    text2.isEmpty()) {
+                    // Delivered only while its rule is in flight: the current run is its own.
+                    ++m_workerEnds;
+                    m_lastEndedRun = DM::CAdvancedSupplementManagerProbe(m_engine).ruleRun();
+                }
                 m_messages.push_back(
                     {type, a, b, text1, text2, QThread::currentThread() == qApp->thread()});
             },
@@ -37,19 +52,8 @@ void EngineFixture::releaseEngine()
 {
     utils::CSingletonT<Engine>::release();
     m_engine = nullptr;
-}
-
-bool EngineFixture::waitUntil(const std::function<bool()>& pred, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_workerEnds = 0;  // a new engine's workers count afresh
 }
 
 bool EngineFixture::waitForCalls(const char* name, int n, int timeoutMs)
@@ -57,14 +61,19 @@ bool EngineFixture::waitForCalls(const char* name, int n, int timeoutMs)
     return waitUntil([&] { return m_ds->count(name) >= n; }, timeoutMs);
 }
 
-void EngineFixture::settle(int ms)
+bool EngineFixture::waitForWorkerEnds(int n, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
+    return waitUntil(
+        [&] {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            return m_workerEnds >= n;
+        },
+        timeoutMs);
+}
+
+void EngineFixture::flush()
+{
+    flushEvents();
 }
 
 std::vector<SupplementMsg> EngineFixture::messages() const
@@ -86,6 +95,7 @@ void EngineFixture::clearMessages()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_messages.clear();
+    m_workerEnds = 0;
 }
 
 int EngineFixture::downloads() const

@@ -45,12 +45,15 @@ protected:
     }
     // Releases the engine; the next engine() makes a new one.
     void releaseEngine();
-    // Runs the event loop until pred holds; false on timeout.
-    static bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
     // Runs the event loop until the data source saw `name` n times.
     bool waitForCalls(const char* name, int n, int timeoutMs = 5000);
-    // Lets queued calls arrive.
-    static void settle(int ms = 30);
+    // Runs the event loop until n workers have ended since the last clearMessages() or
+    // releaseEngine(): a worker's last post is its "call made" message (100, 0). Only a
+    // worker whose rule is still in flight is sure to send it.
+    bool waitForWorkerEnds(int n, int timeoutMs = 5000);
+    // Delivers what is already queued: reports fired on this thread or on a joined one, and
+    // what they lead to.
+    static void flush();
 
     std::vector<SupplementMsg> messages() const;
     std::vector<SupplementMsg> messagesOfType(int type) const;
@@ -74,6 +77,8 @@ private:
     DM::CAdvancedSupplementManager* m_engine = nullptr;
     mutable std::mutex m_mutex;
     std::vector<SupplementMsg> m_messages;
+    int m_workerEnds = 0;
+    qint64 m_lastEndedRun = 0;  // the rule run whose worker ended last
 };
 
 }  // namespace test
