@@ -1,6 +1,7 @@
 #include "client/DataCenter.h"
 
 #include <QDate>
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -48,13 +49,35 @@ struct Universe final : std::enable_shared_from_this<Universe>
 std::shared_ptr<Universe> build(const std::vector<CInstrumentDetailPtr>& list)
 {
     auto u = std::make_shared<Universe>();
+    u->byKey.reserve(list.size());
+    u->byCode.reserve(list.size());
     for (const auto& inst : list) {
-        if (!inst)
+        if (inst)
+            u->byKey[inst->key()] = inst;  // same key: the later one wins
+    }
+    // The sets are filled in their own order, each instrument placed at the end: no tree
+    // search per instrument (the generated universe comes in that order already).
+    std::vector<CInstrumentDetailPtr> sorted;
+    sorted.reserve(list.size());
+    for (const auto& inst : list) {
+        if (inst)
+            sorted.push_back(inst);
+    }
+    const mdservice::InstrumentLess less;
+    if (!std::is_sorted(sorted.begin(), sorted.end(), less))
+        std::stable_sort(sorted.begin(), sorted.end(), less);
+    InstrumentSet* set = nullptr;
+    const std::string* marketName = nullptr;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const CInstrumentDetailPtr& inst = sorted[i];
+        // Same (market, code) again: the later one in the list wins.
+        if (i + 1 < sorted.size() && !less(inst, sorted[i + 1]))
             continue;
-        InstrumentSet& set = u->byMarket[inst->market()].set;
-        set.erase(inst);  // same (market, code): the later one wins
-        set.insert(inst);
-        u->byKey[inst->key()] = inst;
+        if (!marketName || *marketName != inst->market()) {
+            set = &u->byMarket[inst->market()].set;
+            marketName = &inst->market();
+        }
+        set->insert(set->end(), inst);
     }
     for (auto& entry : u->byMarket) {
         Market& m = entry.second;
