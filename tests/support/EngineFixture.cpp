@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "module/SupplementMsgType.h"
+#include "module/core/SupplementMsgType.h"
 #include "tests/support/EventWait.h"
 
 namespace test {
