@@ -15,7 +15,7 @@
 #include "client/ConfigDir.h"
 #include "datasource/DataSourceBackend.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/SupplementMsgType.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "client/DataCenter.h"
 #include "client/InstrumentDetail.h"
 #include "client/StockTypeCenter.h"
-#include "module/FastDownloadRequests.h"
+#include "module/CSuppleDataDialog/core/FastDownloadRequests.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ DM::CFastDownloadChoices everyCategory()
         m.hasItem = true;
         m.state = Qt::Checked;  // all three categories ticked (and "过期股票" left out)
         m.checkedTexts =
-            QStringList{DM::fastCategoryStock(), DM::fastCategoryIndex(), DM::fastCategoryFund()};
+            QStringList{DM::kCategoryStock, DM::kCategoryIndex, DM::kCategoryFund};
         c.markets.push_back(m);
     }
     return c;

@@ -24,7 +24,7 @@
 #include "module/CAdvancedDataSupplementDialog.h"
 #include "module/CAdvancedSupplementManager.h"
 #include "module/core/SchemeFiles.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 #include "module/core/TimeDownloadSettings.h"
 #include "bench/support/OpenAgainstFloor.h"
 #include "bench/support/PlainRuleRows.h"

@@ -13,7 +13,7 @@
 #include "client/MarketNameConfig.h"
 #include "module/CAdvancedSolutionTable.h"
 #include "module/SolutionTableRows.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 #include "bench/support/PlainRuleRows.h"
 
 namespace {

@@ -32,7 +32,7 @@
 
 #include "client/StdFile.h"
 #include "module/core/SchemeFiles.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 
 namespace {
 

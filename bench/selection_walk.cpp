@@ -18,8 +18,8 @@
 #include "bench/support/CategoryTypes.h"
 #include "client/DataCenter.h"
 #include "client/StockTypeCenter.h"
-#include "module/CSuppleDataDialog/SelectionWalk.h"
-#include "module/SuppleMentField.h"
+#include "module/core/SelectionWalk.h"
+#include "module/core/SuppleMentField.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "HostWindow.h"
 #include "client/CStockTreeWidget.h"
 #include "client/DataCenter.h"
+#include "client/DefaultUniverse.h"
 #include "datasource/DemoDataSource.h"
 #include "module/CSuppleDataDialog/CSupplementDataDialog.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
-#include "module/StructuredFundFile.h"
 #include "ux/CMediumNormalButton.h"
 #include "ux/CProgressBar.h"
 #include "ux/CRadioButton.h"
@@ -182,8 +182,10 @@ void tourDataCentre(HostWindow& host, QWidget* opened,
     shoot(QStringLiteral("10-datacentre-hsgt"));
     widget->setDataType(QStringLiteral("分级基金数据"));
     QVector<QString> funds;
-    for (const QString& key : DM::loadStructuredFunds(DM::structuredFundPath()).keys().mid(0, 3))
-        funds.append(key);
+    // The first funds of the list the demo seeds (the module's widgets are all it sees).
+    for (const std::string& key : DM::sampleStructuredFundKeys())
+        if (funds.size() < 3)
+            funds.append(QString::fromStdString(key));
     widget->slotSelectItems(funds);
     shoot(QStringLiteral("10-datacentre-fund"));
     tourDownload(host, widget, shoot);

@@ -12,7 +12,7 @@
 #include "client/ConfigDir.h"
 #include "client/StdFile.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/SupplementMsgType.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "HostWindow.h"
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
+#include "client/DefaultUniverse.h"
 #include "module/CSetDataSolutionDialog.h"
-#include "module/StructuredFundFile.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CPushButton.h"
@@ -83,8 +83,11 @@ void tourRuleEditor(HostWindow& host, QWidget* opened,
     shoot(QStringLiteral("43-ruleeditor-sector"));
 
     selectType(editor, DM::ADVANCED_DATA_STRUCTURED_FUND);
-    const QStringList keys = DM::loadStructuredFunds(DM::structuredFundPath()).keys();
-    editor->slotSelectItems(QVector<QString>(keys.begin(), keys.begin() + qMin(2, keys.size())));
+    QVector<QString> funds;
+    for (const std::string& key : DM::sampleStructuredFundKeys())
+        if (funds.size() < 2)
+            funds.append(QString::fromStdString(key));
+    editor->slotSelectItems(funds);
     shoot(QStringLiteral("44-ruleeditor-fund"));
 
     // "确认": the rule goes to the log.

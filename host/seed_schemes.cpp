@@ -5,8 +5,6 @@
 #include "HostWindow.h"
 #include "client/ConfigDir.h"
 #include "client/StdFile.h"
-#include "module/core/SchemeFiles.h"
-#include "module/StringUtil.h"
 
 namespace {
 
@@ -14,15 +12,16 @@ namespace {
 // is there already; the engine reads them while the user has no schemes of their own.
 void seedDefaultSchemes(HostWindow& host)
 {
-    const QString path =
-        DM::getConfigDir() + QDir::separator() + DM::kAdvancedSupplementDefaultSolutionFile;
+    // The engine's file of default schemes, under the name the host ships it.
+    const QString name = QStringLiteral("advancedSupplementDefaultSolution.txt");
+    const QString path = DM::getConfigDir() + QDir::separator() + name;
     if (QFile::exists(path))
         return;
-    QFile shipped(QStringLiteral(":/config/") + DM::kAdvancedSupplementDefaultSolutionFile);
+    QFile shipped(QStringLiteral(":/config/") + name);
     if (!shipped.open(QIODevice::ReadOnly))
         return;
     std::string text = shipped.readAll().toStdString();
-    if (DM::stdWriteFile(DM::qsToS(path), text, "wb"))
+    if (DM::stdWriteFile(path.toStdString(), text, "wb"))
         host.appendLog(QStringLiteral("写入 %1").arg(path));
 }
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 #include "ux/CCommonDialog.h"
 
 namespace DM {

@@ -9,7 +9,7 @@
 #include "module/CAdvancedSolutionTable.h"
 #include "module/CAdvancedSupplementManager.h"
 #include "module/CSetDataSolutionDialog.h"
-#include "module/SelectionExpansion.h"
+#include "module/core/SelectionExpansion.h"
 #include "module/SolutionTableRows.h"
 #include "module/core/RuleMerge.h"
 #include "module/core/SchemeMessages.h"

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QTime>
 
-#include "module/CAdvancedRequestParam.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/CAdvancedRequestParam.h"
+#include "module/core/HistoryDataExport.h"
 #include "ux/CBaseWidget.h"
 
 class QTimeEdit;

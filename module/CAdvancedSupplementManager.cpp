@@ -5,14 +5,14 @@
 #include "client/Clock.h"
 #include "client/ConfigDir.h"
 #include "client/StdFile.h"
-#include "module/MDLog.h"
+#include "module/core/MDLog.h"
 #include "module/core/SchemeFiles.h"
-#include "module/SelectionExpansion.h"
-#include "module/StringUtil.h"
+#include "module/core/SelectionExpansion.h"
+#include "module/core/StringUtil.h"
 
 namespace DM {
 
-CAdvancedSupplementManager::CAdvancedSupplementManager()
+CAdvancedSupplementManager::CAdvancedSupplementManager() : m_gate(this)
 {
     loadData();
     loadTimeDownloadData();

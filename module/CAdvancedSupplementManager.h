@@ -15,11 +15,12 @@
 #include "bson/bson.h"
 #include "client/Singleton.h"
 #include "datasource/DataSourceCallbacks.h"
-#include "module/CAdvancedRequestParam.h"
-#include "module/FileBackups.h"
-#include "module/HistoryDataExport.h"
-#include "module/RuleRunDates.h"
-#include "module/SharedDownloaderStop.h"
+#include "module/core/CAdvancedRequestParam.h"
+#include "module/core/FileBackups.h"
+#include "module/core/HistoryDataExport.h"
+#include "module/core/ReportGate.h"
+#include "module/core/RuleRunDates.h"
+#include "module/core/SharedDownloaderStop.h"
 
 class QTimer;
 
@@ -42,6 +43,7 @@ class HISTORYDATA_EXPORT CAdvancedSupplementManager
 {
     Q_OBJECT
     Q_DISABLE_COPY(CAdvancedSupplementManager)
+    friend struct CAdvancedSupplementManagerProbe;  // tests reach the run state through it
 
 public:
     // Reads the scheme file, the settings file and the start-up file, in this order.
@@ -97,12 +99,13 @@ public:
     QMap<QString, QMap<QString, CAdvancedRequestParam>> m_startUpSolutions;
 
 protected:
-    // A download in flight is known by the run it belongs to and its own serial; reports
-    // carry both and are dropped once either has moved on.
+    // What a rule's worker and callbacks hold: the gate's ticket of the rule in flight, and
+    // the engine, which is touched only on its own thread and only while the ticket is still
+    // wanted there (the engine is alive and the rule has not ended).
     struct CRuleTicket
     {
-        qint64 run = 0;
-        qint64 rule = 0;
+        CReportTicket report;
+        CAdvancedSupplementManager* engine = nullptr;
     };
     using ProgressTarget = boost::function<void(int, int, QString, QString, int)>;
 
@@ -166,9 +169,7 @@ protected:
     CFileBackups m_backups;
 
 private:
-    static qint64 nextSerial();
-    // Any thread: posts fn to the engine unless it is gone; runs it only while the ticket
-    // is current.
+    // Any thread: posts fn to the engine; it runs there only while the ticket is current.
     static void postToEngine(const CRuleTicket& ticket,
                              std::function<void(CAdvancedSupplementManager&)> fn);
     static void postReport(const CRuleTicket& ticket, int first, int second, QString key,
@@ -178,7 +179,7 @@ private:
     static rv::HistoryDataCallback makeCallback(const CRuleTicket& ticket, int dataType);
 
     bool isRunning() const;
-    bool isCurrent(const CRuleTicket& ticket) const;
+    bool ruleInFlight() const;
     bool isDownloadedToday(int dataType) const;
     bool timedDownloadOn() const;
     void startRule(const CAdvancedRequestParam& rule, const QString& solution);
@@ -191,8 +192,9 @@ private:
     void armDailyTimer(bool afterFiring);
 
     QTimer* m_dailyTimer = nullptr;
-    qint64 m_runId = 0;
-    qint64 m_ruleInFlight = 0;  // serial of the rule in flight, 0 for none
+    // A run of the gate per rule in flight: its end, or the engine's, drops the rule's
+    // later reports.
+    CReportGate m_gate;
     QString m_inFlightSolution;  // the scheme the rule in flight was started for
     std::optional<CIncrementalWriteBack> m_inFlightWriteBack;
     DownloaderClaimPtr m_downloaderClaim;  // held while a history rule is in flight

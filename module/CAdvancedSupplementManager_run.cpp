@@ -3,9 +3,6 @@
 
 #include <QMetaObject>
 #include <QThread>
-#include <atomic>
-#include <boost/thread/locks.hpp>
-#include <boost/thread/shared_mutex.hpp>
 #include <exception>
 #include <thread>
 #include <utility>
@@ -13,10 +10,10 @@
 #include "datasource/HistoryDataDownloader.h"
 #include "datasource/Orvo.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/ReceiveMsgCode.h"
-#include "module/ServiceProgressText.h"
-#include "module/SupplementMsgType.h"
-#include "module/SupplementStepReport.h"
+#include "module/core/ReceiveMsgCode.h"
+#include "module/core/ServiceProgressText.h"
+#include "module/core/SupplementMsgType.h"
+#include "module/core/SupplementStepReport.h"
 #include "ux/UXString.h"
 
 namespace DM {
@@ -48,14 +45,6 @@ bool usesHistoryRequest(int dataType)
 
 }  // namespace
 
-qint64 CAdvancedSupplementManager::nextSerial()
-{
-    // Process-wide, so a ticket of a released engine never matches a later one. Trivially
-    // destructible: a late callback at exit still finds it.
-    static std::atomic<qint64> s_serial{0};
-    return ++s_serial;
-}
-
 // --- flags -----------------------------------------------------------------------------
 
 void CAdvancedSupplementManager::setStarted(bool started)
@@ -78,9 +67,9 @@ bool CAdvancedSupplementManager::isRunning() const
     return m_supplementing || m_startUpDownloading;
 }
 
-bool CAdvancedSupplementManager::isCurrent(const CRuleTicket& ticket) const
+bool CAdvancedSupplementManager::ruleInFlight() const
 {
-    return ticket.rule != 0 && ticket.rule == m_ruleInFlight && ticket.run == m_runId;
+    return m_gate.currentRun() != 0;
 }
 
 // --- starting and stopping ---------------------------------------------------------------
@@ -98,15 +87,13 @@ void CAdvancedSupplementManager::supplementSolution(QString name)
                                   QString());
         return;
     }
-    if (!isRunning())
-        m_runId = nextSerial();
     m_supplementing = true;
     m_started = true;
     m_pendingRules = *scheme;
     m_runningSolution = name;
     // A rule still in flight (a timed run during a manual one, a second start) keeps the
     // shared downloader; the new rules follow when it ends.
-    if (m_ruleInFlight == 0)
+    if (!ruleInFlight())
         nextSupplementParam();
 }
 
@@ -117,7 +104,7 @@ void CAdvancedSupplementManager::stopSupplement()
 
 void CAdvancedSupplementManager::endSupplement(bool stopLibrary)
 {
-    const bool wasRunning = isRunning() || m_ruleInFlight != 0;
+    const bool wasRunning = isRunning() || ruleInFlight();
     const DownloaderClaimPtr claim = m_downloaderClaim;
     m_supplementing = false;
     m_pendingRules.clear();
@@ -126,7 +113,6 @@ void CAdvancedSupplementManager::endSupplement(bool stopLibrary)
     m_startUpQueue.clear();
     m_lastDisconnectType = -1;
     endRule(false);
-    m_runId = nextSerial();
     // The library's stops end every download of their kind, the data-centre and
     // fast-download widgets' included: only stop what the engine itself started.
     if (!wasRunning || !stopLibrary)
@@ -165,7 +151,7 @@ void CAdvancedSupplementManager::nextSupplementParam()
 {
     // One worker at a time on the shared downloader: the end of the rule in flight calls
     // here again.
-    if (m_ruleInFlight != 0)
+    if (ruleInFlight())
         return;
     if (!isRunning())
         return;
@@ -190,10 +176,9 @@ void CAdvancedSupplementManager::startRule(const CAdvancedRequestParam& rule,
                                            const QString& solution)
 {
     m_currentRule = rule;
-    m_ruleInFlight = nextSerial();
+    const CRuleTicket ticket{m_gate.beginRun(), this};
     m_inFlightSolution = solution;
     m_inFlightWriteBack.reset();
-    const CRuleTicket ticket{m_runId, m_ruleInFlight};
     if (usesHistoryRequest(rule.dataType))
         m_downloaderClaim = claimSharedDownloader(this, [this] { downloaderStoppedElsewhere(); });
     try {
@@ -210,9 +195,9 @@ void CAdvancedSupplementManager::startRule(const CAdvancedRequestParam& rule,
 void CAdvancedSupplementManager::endRule(bool succeeded)
 {
     m_downloaderClaim.reset();
-    if (m_ruleInFlight == 0)
+    if (!ruleInFlight())
         return;
-    m_ruleInFlight = 0;
+    m_gate.endRun();
     if (succeeded && m_inFlightWriteBack)
         applyIncrementalWriteBack(m_inFlightSolution, *m_inFlightWriteBack);
     m_inFlightWriteBack.reset();
@@ -224,19 +209,10 @@ void CAdvancedSupplementManager::endRule(bool succeeded)
 void CAdvancedSupplementManager::postToEngine(const CRuleTicket& ticket,
                                               std::function<void(CAdvancedSupplementManager&)> fn)
 {
-    // The lock keeps release() from deleting the engine between the look-up and the post;
-    // a posted call dies with the engine, and a stale ticket is dropped when it arrives.
-    boost::shared_lock<boost::shared_mutex> lock(s_mutex());
-    CAdvancedSupplementManager* engine = s_pInstance.load(std::memory_order_acquire);
-    if (!engine)
-        return;
-    QMetaObject::invokeMethod(
-        engine,
-        [engine, ticket, fn = std::move(fn)] {
-            if (engine->isCurrent(ticket))
-                fn(*engine);
-        },
-        Qt::QueuedConnection);
+    // A released engine closes its gate before it dies; a rule that has ended, or a run
+    // that was stopped, has a stale ticket.
+    CAdvancedSupplementManager* engine = ticket.engine;
+    ticket.report.post([engine, fn = std::move(fn)] { fn(*engine); });
 }
 
 void CAdvancedSupplementManager::postReport(const CRuleTicket& ticket, int first, int second,

@@ -9,9 +9,9 @@
 #include "datasource/DataSourceTypes.h"
 #include "datasource/Orvo.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/MDLog.h"
-#include "module/StringUtil.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/MDLog.h"
+#include "module/core/StringUtil.h"
+#include "module/core/SupplementMsgType.h"
 #include "ux/UXString.h"
 
 namespace DM {
@@ -34,7 +34,7 @@ void CAdvancedSupplementManager::startDownloadStartUpData()
             this, [this] { startDownloadStartUpData(); }, Qt::QueuedConnection);
         return;
     }
-    if (m_ruleInFlight != 0) {
+    if (ruleInFlight()) {
         // The shared downloader is busy: the queue is served when the rule in flight ends.
         m_startUpDownloading = std::any_of(
             m_startUpQueue.cbegin(), m_startUpQueue.cend(),
@@ -45,8 +45,6 @@ void CAdvancedSupplementManager::startDownloadStartUpData()
         CAdvancedRequestParam rule = m_startUpQueue.takeFirst();
         if (isDownloadedToday(rule.dataType))
             continue;
-        if (!m_startUpDownloading && !m_supplementing)
-            m_runId = nextSerial();
         m_startUpDownloading = true;
         startRule(rule, QString());  // names no scheme: nothing to write back
         return;

@@ -6,9 +6,9 @@
 
 #include "client/Clock.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/DailyTimer.h"
-#include "module/MDLog.h"
-#include "module/SelectionExpansion.h"
+#include "module/core/DailyTimer.h"
+#include "module/core/MDLog.h"
+#include "module/core/SelectionExpansion.h"
 
 namespace DM {
 

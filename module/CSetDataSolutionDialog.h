@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <QVector>
 
-#include "module/CAdvancedRequestParam.h"
-#include "module/CStructuredFund.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/CAdvancedRequestParam.h"
+#include "module/core/CStructuredFund.h"
+#include "module/core/HistoryDataExport.h"
 #include "ux/CCommonDialog.h"
 
 class QStandardItem;

@@ -4,8 +4,8 @@
 
 #include "module/CAdvancedSupplementManager.h"
 #include "module/CStartUpDownloadData.h"
-#include "module/StartUpToggle.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/StartUpToggle.h"
+#include "module/core/SupplementMsgType.h"
 #include "ux/CBaseTableColumnCheckBoxDelegate.h"
 #include "ux/CMessageBox.h"
 #include "ux/CSimpleTextWidget.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 #include "ux/CBaseWidget.h"
 
 namespace UX {

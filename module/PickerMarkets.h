@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "module/CSuppleDataDialog/SelectionWalk.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/SelectionWalk.h"
 
 namespace DM {
 
@@ -11,6 +10,6 @@ class CStockTreeWidget;
 
 // The picker's market nodes in key order, as the selection code reads them; entries that
 // are no tree item of the picker's own type are left out.
-HISTORYDATA_EXPORT std::vector<CMarketChoice> readPickerMarkets(const CStockTreeWidget& tree);
+std::vector<CMarketChoice> readPickerMarkets(const CStockTreeWidget& tree);
 
 }  // namespace DM

@@ -5,7 +5,7 @@
 #include <boost/make_shared.hpp>
 
 #include "client/MarketNameConfig.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 #include "ux/CBaseHpfTable.h"
 
 namespace DM {

@@ -5,8 +5,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "module/CStructuredFund.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/CStructuredFund.h"
 
 class QStandardItemModel;
 
@@ -15,13 +14,13 @@ namespace DM {
 class CSuppleDialogTreeItem;
 
 // A tree item with a check box (selectable, user-checkable, enabled).
-HISTORYDATA_EXPORT CSuppleDialogTreeItem* newCheckableTreeItem(const QString& text, bool checked);
+CSuppleDialogTreeItem* newCheckableTreeItem(const QString& text, bool checked);
 
 // The structured-fund trees of the data centre and the rule editor: each key of keys that
 // names a fund of funds and is not yet in shown joins shown and becomes a checked top-level
 // row with the three code rows "母基金 ", "A基金 ", "B基金 " (rows and logical children).
-HISTORYDATA_EXPORT void appendStructuredFundRows(QStandardItemModel& model,
-                                                 const QMap<QString, CStructuredFund>& funds,
-                                                 QList<QString>& shown, const QVector<QString>& keys);
+void appendStructuredFundRows(QStandardItemModel& model,
+                              const QMap<QString, CStructuredFund>& funds, QList<QString>& shown,
+                              const QVector<QString>& keys);
 
 }  // namespace DM

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "module/HistoryDataExport.h"
-
 class QStandardItem;
 
 namespace DM {
@@ -13,6 +11,6 @@ namespace DM {
 // otherwise. Each state so set is propagated the same way, down to every descendant and up
 // until a parent already agrees. Changes that this makes, reported back through the model's
 // itemChanged, are ignored, so it can be connected to itemChanged directly.
-HISTORYDATA_EXPORT void applyTriStateCheck(QStandardItem* item);
+void applyTriStateCheck(QStandardItem* item);
 
 }  // namespace DM

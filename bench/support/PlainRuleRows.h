@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "client/MarketNameConfig.h"
-#include "module/CAdvancedRequestParam.h"
+#include "module/core/CAdvancedRequestParam.h"
 #include "module/SolutionTableRows.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 
 // The floor of the scheme table's rows: the rows of one rule (its markets and their codes)
 // appended to a standard model the plainest way, texts built inline.

@@ -2,7 +2,7 @@
 
 #include <QTreeView>
 
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 #include "ux/CEventWidgetT.h"
 
 // Tree views that take part in the framework's event chain. The module owns this one

@@ -1,5 +1,6 @@
 // Construction, layout, data class, enabling, events and the settings document.
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
+#include "module/CSuppleDataDialog/FastDownloadControlIds.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,9 +17,8 @@
 #include "client/DataCenter.h"
 #include "client/InstrumentDetail.h"
 #include "module/CSuppleDataDialog/CFastDownLoadTreeView.h"
-#include "module/CSuppleDataDialog/CFastDownloadLink.h"
 #include "module/CSuppleDataDialog/CTimeOfDayEdit.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 #include "module/TriStateCheck.h"
 #include "ux/CButtonColor.h"
 #include "ux/CCheckBox.h"
@@ -38,23 +38,6 @@
 namespace DM {
 
 namespace {
-
-enum EControlId {
-    kIdTick = 0,
-    kIdMin1 = 1,
-    kIdMin5 = 2,
-    kIdDay = 3,
-    kIdPick = 4,
-    kIdStart = 5,
-    kIdNonDate = 5,
-    kIdRepeat = 6,
-    kIdSelectAll = 7,
-    kIdTimed = 7,
-    kIdClearAll = 8,
-    kIdConvert = 8,
-    kIdDataType = 9,
-    kIdIncremental = 10,
-};
 
 const char* const kFixFont = "fnt_default_normal_fix";
 
@@ -91,7 +74,7 @@ UX::CGroupBox* makeGroup(const QString& title, int width)
 
 CFastDownloadDataWidget::CFastDownloadDataWidget(QWidget* parent)
     : UX::CBaseWidget(QStringLiteral("fast_down_load_data_manager"), false, parent),
-      m_link(std::make_shared<CFastDownloadLink>(this))
+      m_gate(this)
 {
     m_dataTypeMap.insert(getDataTypeName(0), 0);
     m_dataTypeMap.insert(getDataTypeName(1), 1);
@@ -110,8 +93,8 @@ CFastDownloadDataWidget::CFastDownloadDataWidget(QWidget* parent)
 
 CFastDownloadDataWidget::~CFastDownloadDataWidget()
 {
-    // Reports still on their way find the link cut and are dropped.
-    m_link->detach();
+    // Reports still on their way are dropped.
+    m_gate.endRun();
     delete m_repeatTimer;
     m_repeatTimer = nullptr;
     delete m_fundTimer;
@@ -153,31 +136,31 @@ void CFastDownloadDataWidget::createUi()
     connect(m_seniorModel, &QStandardItemModel::itemChanged, this,
             &CFastDownloadDataWidget::slotItemChanged);
 
-    m_dataTypeCombo = new UX::CComboBox(kIdDataType);
+    m_dataTypeCombo = new UX::CComboBox(kFastDataTypeCombo);
     m_dataTypeCombo->setFont(UX::CUiResource::getFont(QLatin1String(kFixFont)));
 
-    m_tickBox = makeBox(kIdTick, QStringLiteral("分笔数据"));
-    m_min1Box = makeBox(kIdMin1, QStringLiteral("1分钟数据"));
-    m_min5Box = makeBox(kIdMin5, QStringLiteral("5分钟数据"));
-    m_dayBox = makeBox(kIdDay, QStringLiteral("日线数据"));
-    m_repeatBox = makeBox(kIdRepeat, QString());
-    m_convertBox = makeBox(kIdConvert, QString());
+    m_tickBox = makeBox(kFastTickBox, QStringLiteral("分笔数据"));
+    m_min1Box = makeBox(kFastMin1Box, QStringLiteral("1分钟数据"));
+    m_min5Box = makeBox(kFastMin5Box, QStringLiteral("5分钟数据"));
+    m_dayBox = makeBox(kFastDayBox, QStringLiteral("日线数据"));
+    m_repeatBox = makeBox(kFastRepeatBox, QString());
+    m_convertBox = makeBox(kFastConvertBox, QString());
     m_convertBox->setFixedWidth(20);
-    m_fundBox = makeBox(kIdNonDate, QStringLiteral("非日期数据"));
+    m_fundBox = makeBox(kFastNonDateBox, QStringLiteral("非日期数据"));
 
-    m_keyEdit = new UX::CLineEdit(1, nullptr, false);
+    m_keyEdit = new UX::CLineEdit(kFastKeyEdit, nullptr, false);
     m_keyEdit->setFixedHeight(18);
 
-    m_progressBar = new UX::CProgressBar(0);
+    m_progressBar = new UX::CProgressBar(kFastProgressBar);
     m_progressBar->setAlignment(Qt::Alignment(6));
     m_progressBar->setFixedHeight(20);
     m_progressBar->hide();
 
-    m_startButton = makeButton(kIdStart, QStringLiteral("开始补充"), this);
-    m_selectAllButton = makeButton(kIdSelectAll, QStringLiteral("全选"), this);
-    m_clearAllButton = makeButton(kIdClearAll, QStringLiteral("全消"), this);
+    m_startButton = makeButton(kFastStartButton, QStringLiteral("开始补充"), this);
+    m_selectAllButton = makeButton(kFastSelectAllButton, QStringLiteral("全选"), this);
+    m_clearAllButton = makeButton(kFastClearAllButton, QStringLiteral("全消"), this);
 
-    m_minuteSpin = new UX::CSpinBox(0);
+    m_minuteSpin = new UX::CSpinBox(kFastMinuteSpin);
     m_minuteSpin->setRange(1, 300);
     m_minuteSpin->setValue(20);
     m_minuteSpin->setFixedSize(60, 20);
@@ -190,8 +173,8 @@ void CFastDownloadDataWidget::createUi()
     m_timeEdit->setFont(UX::CUiResource::getFont(QLatin1String(kFixFont)));
     connect(m_timeEdit, &QTimeEdit::timeChanged, this, &CFastDownloadDataWidget::slotTimeChanged);
 
-    m_timedBox = new UX::CCheckBox(kIdTimed, QStringLiteral("定时下载"), nullptr);
-    m_pickButton = makeButton(kIdPick, QStringLiteral("选择品种"), this);
+    m_timedBox = new UX::CCheckBox(kFastTimedBox, QStringLiteral("定时下载"), nullptr);
+    m_pickButton = makeButton(kFastPickButton, QStringLiteral("选择品种"), this);
 
     m_statusLabel = new QLabel();
     QPalette palette = m_statusLabel->palette();
@@ -200,7 +183,7 @@ void CFastDownloadDataWidget::createUi()
     m_statusLabel->setFixedHeight(20);  // one height, with or without a text
     m_statusLabel->hide();
 
-    m_incrementalBox = makeBox(kIdIncremental, QStringLiteral("增量"));
+    m_incrementalBox = makeBox(kFastIncrementalBox, QStringLiteral("增量"));
 
     // Left column: what to download for.
     auto* left = new QVBoxLayout;
@@ -375,8 +358,8 @@ bool CFastDownloadDataWidget::handleEvent(int event, int sender, int value, QStr
 {
     switch (event) {
         case UX::EVENT_BUTTON_CLICKED:
-            if (sender == kIdSelectAll || sender == kIdClearAll) {
-                const bool all = sender == kIdSelectAll;
+            if (sender == kFastSelectAllButton || sender == kFastClearAllButton) {
+                const bool all = sender == kFastSelectAllButton;
                 if (dataClass() == 1) {
                     createSeniorTree(all);
                     m_seniorView->expandAll();
@@ -385,22 +368,22 @@ bool CFastDownloadDataWidget::handleEvent(int event, int sender, int value, QStr
                 } else {
                     m_stockTree->unCheckAll();
                 }
-            } else if (sender == kIdStart) {
+            } else if (sender == kFastStartButton) {
                 slotDownLoadData();
             }
             return true;
         case UX::EVENT_CHECKBOX_TOGGLED:
             if (m_loaded && sender >= 0 && sender <= 9) {
                 save();
-                if (sender == kIdRepeat)
+                if (sender == kFastRepeatBox)
                     m_minuteSpin->setEnabled(m_repeatBox->isChecked());
-                else if (sender == kIdTimed)
+                else if (sender == kFastTimedBox)
                     m_timeEdit->setEnabled(m_timedBox->isChecked());
             }
             return true;
         case UX::EVENT_COMBOBOX_CHANGED:
         case UX::EVENT_COMBOBOX_CHANGED_ALT:
-            if (sender == kIdDataType) {
+            if (sender == kFastDataTypeCombo) {
                 ChangeDataType(value);
                 return true;
             }

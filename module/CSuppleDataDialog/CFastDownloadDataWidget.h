@@ -11,9 +11,10 @@
 #include <string>
 
 #include "datasource/HistoryDataDownloader.h"
-#include "module/FastDownloadRequests.h"
-#include "module/HistoryDataExport.h"
-#include "module/SharedDownloaderStop.h"
+#include "module/core/HistoryDataExport.h"
+#include "module/core/ReportGate.h"
+#include "module/core/SharedDownloaderStop.h"
+#include "module/CSuppleDataDialog/core/FastDownloadRequests.h"
 #include "ux/CBaseWidget.h"
 
 class QLabel;
@@ -39,7 +40,6 @@ namespace DM {
 class CFastDownLoadTreeView;
 class CStockTreeWidget;
 class CSuppleDialogTreeItem;
-struct CFastDownloadLink;
 
 // The fast-download page: the current day's ticks, bars and advanced data for chosen
 // instruments, on demand, every N minutes or at a time of day, with a retry after a dropped
@@ -48,6 +48,7 @@ class HISTORYDATA_EXPORT CFastDownloadDataWidget : public UX::CBaseWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY(CFastDownloadDataWidget)
+    friend struct CFastDownloadDataWidgetProbe;  // tests read the controls through it
 
 public:
     explicit CFastDownloadDataWidget(QWidget* parent = nullptr);
@@ -75,19 +76,10 @@ public:
     // The settings document as compact JSON text (what save() builds and drops).
     QString settingsText();
 
-    bool isLoaded() const { return m_loaded; }
+    // What the host's page reads and sets around the widget.
     bool isDownloading() const { return m_downloading; }
-    int doneCount() const { return m_doneCount; }
-    int expectedCount() const { return m_expectedCount; }
-    const QList<rv::RPCHistoryDataParamD>& templateQueue() const { return m_templateQueue; }
-    const QList<rv::RPCHistoryDataParamD>& workingQueue() const { return m_workingQueue; }
-    QTimer* repeatTimer() const { return m_repeatTimer; }
-    QTimer* fundTimer() const { return m_fundTimer; }
-    QLabel* statusLabel() const { return m_statusLabel; }
     UX::CProgressBar* progressBar() const { return m_progressBar; }
     CStockTreeWidget* stockTree() const { return m_stockTree; }
-    QStandardItemModel* seniorModel() const { return m_seniorModel; }
-    CSuppleDialogTreeItem* seniorItem() const { return m_seniorItem; }
     QTimeEdit* timeEdit() const { return m_timeEdit; }
 
     // The library callback adapter: UTF-8 texts to Qt strings, then f(a, b, key, text).
@@ -119,7 +111,7 @@ private:
     void startFundOnlyRun();
     void restartStoredRequests();
     void startWorker(const rv::RPCHistoryDataParamD& request, const QString& key);
-    void suppleProgress(qint64 runId, qint64 requestId, int a, int b, QString key, QString text);
+    void suppleProgress(int a, int b, QString key, QString text);
     void requestEnded();
     void finishRun();
     void endRunAtOnce(const QString& failure);
@@ -163,10 +155,9 @@ private:
     QLabel* m_statusLabel = nullptr;
     UX::CCheckBox* m_incrementalBox = nullptr;
 
-    // Run bookkeeping: reports carry the run and request they belong to.
-    std::shared_ptr<CFastDownloadLink> m_link;
-    qint64 m_runId = 0;
-    qint64 m_requestId = 0;
+    // Run bookkeeping: each request sent begins a run of the gate, so reports of an earlier
+    // request, stage or run, or of a widget that is gone, never arrive.
+    CReportGate m_gate;
     QString m_stageKey;
     DownloaderClaimPtr m_downloaderClaim;  // held while a request of ours may be running
     bool m_fundOnlyRun = false;            // the run began with the fund stage

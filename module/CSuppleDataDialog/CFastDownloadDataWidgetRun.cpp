@@ -12,11 +12,10 @@
 #include "client/Singleton.h"
 #include "datasource/HistoryDataDownloader.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
-#include "module/CSuppleDataDialog/CFastDownloadLink.h"
-#include "module/MDLog.h"
-#include "module/ReceiveMsgCode.h"
-#include "module/StringUtil.h"
-#include "module/StructuredFundFile.h"
+#include "module/core/MDLog.h"
+#include "module/core/ReceiveMsgCode.h"
+#include "module/core/StringUtil.h"
+#include "module/core/StructuredFundFile.h"
 #include "ux/CCheckBox.h"
 #include "ux/CMediumNormalButton.h"
 #include "ux/CMessageTip.h"
@@ -117,7 +116,7 @@ void CFastDownloadDataWidget::slotDownLoadData()
         m_retryArmed = false;
         m_doneCount = 0;
         stopOwnDownload();
-        ++m_runId;
+        m_gate.endRun();
         m_statusLabel->hide();
         return;
     }
@@ -176,7 +175,7 @@ void CFastDownloadDataWidget::restartStoredRequests()
     m_expectedCount = m_templateQueue.size() * m_perRequest;
     m_failed = false;
     m_failure.clear();
-    ++m_runId;
+    m_gate.endRun();
     m_stageKey = QLatin1String(kKeyPeriods);
     enable(false);
     m_statusLabel->hide();
@@ -197,21 +196,10 @@ void CFastDownloadDataWidget::startWorker(const rv::RPCHistoryDataParamD& reques
         if (m_downloading)
             endRunAtOnce(failedText());
     });
-    const qint64 runId = m_runId;
-    const qint64 requestId = ++m_requestId;
-    const std::shared_ptr<CFastDownloadLink> link = m_link;
+    const CReportTicket ticket = m_gate.beginRun();
     boost::function<void(int, int, QString, QString)> f =
-        [link, runId, requestId](int a, int b, QString k, QString text) {
-            std::lock_guard<std::mutex> lock(link->mutex);
-            CFastDownloadDataWidget* w = link->widget;
-            if (!w)
-                return;
-            QMetaObject::invokeMethod(
-                w,
-                [w, runId, requestId, a, b, k, text] {
-                    w->suppleProgress(runId, requestId, a, b, k, text);
-                },
-                Qt::QueuedConnection);
+        [this, ticket](int a, int b, QString k, QString text) {
+            ticket.post([this, a, b, k, text] { suppleProgress(a, b, k, text); });
         };
     const std::string keyText = qsToS(key);
     rv::HistoryDataCallback callback = [keyText, f](int a, int b, std::string text) mutable {
@@ -227,11 +215,11 @@ void CFastDownloadDataWidget::startWorker(const rv::RPCHistoryDataParamD& reques
     }).detach();
 }
 
-void CFastDownloadDataWidget::suppleProgress(qint64 runId, qint64 requestId, int a, int b,
-                                             QString key, QString text)
+void CFastDownloadDataWidget::suppleProgress(int a, int b, QString key, QString text)
 {
-    // A report of an earlier run, stage or request is stale.
-    if (!m_downloading || runId != m_runId || requestId != m_requestId || key != m_stageKey)
+    // The gate has dropped reports of earlier requests; one of another stage's key is stale
+    // too.
+    if (!m_downloading || key != m_stageKey)
         return;
     emit sigUpdateProgress(a, b, key, text);
 }
@@ -280,7 +268,7 @@ void CFastDownloadDataWidget::finishRun()
         downFundData();
         return;
     }
-    ++m_runId;
+    m_gate.endRun();
     m_downloaderClaim.reset();
     enable(true);
     m_downloading = false;
@@ -319,7 +307,7 @@ void CFastDownloadDataWidget::downFundData()
     m_expectedCount = fund.count;
     m_perRequest = fund.count;
     m_endedRequests = 0;
-    ++m_runId;
+    m_gate.endRun();
     m_stageKey = QLatin1String(kKeyFund);
     enable(false);
     m_statusLabel->hide();
@@ -399,7 +387,7 @@ void CFastDownloadDataWidget::onReceiveMsg(int code, std::string text)
     if (code != RECEIVE_MSG_DISCONNECTED || !m_downloading)
         return;
     stopOwnDownload();
-    ++m_runId;
+    m_gate.endRun();
     enable(true);
     resetProgress(false);
     showStatus(QStringLiteral("请先登录后再下载数据!"));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "module/CSuppleDataDialog/CEventTreeView.h"
-#include "module/HistoryDataExport.h"
 #include "ux/CUiResourceChangeHandler.h"
 
 class QMouseEvent;

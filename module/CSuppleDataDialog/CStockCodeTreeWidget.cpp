@@ -8,7 +8,7 @@
 #include "client/CSuppleDialogTreeItem.h"
 #include "client/DataCenter.h"
 #include "module/CSuppleDataDialog/core/StockCodeCategories.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 
 namespace DM {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "client/InstrumentDetail.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 #include "ux/CBaseWidget.h"
 
 class QStandardItem;

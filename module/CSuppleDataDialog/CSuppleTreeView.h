@@ -1,7 +1,7 @@
 #pragma once
 
 #include "module/CSuppleDataDialog/CEventTreeView.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/HistoryDataExport.h"
 #include "ux/CUiResourceChangeHandler.h"
 
 class QMouseEvent;

@@ -4,7 +4,8 @@
 #include <boost/thread/lock_guard.hpp>
 
 #include "client/CStockTreeWidget.h"
-#include "module/CSuppleDataDialog/SuppleEnableRule.h"
+#include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
+#include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
 #include "ux/CComboBox.h"
 #include "ux/CLineEdit.h"
 #include "ux/CMediumNormalButton.h"
@@ -19,13 +20,13 @@ QSet<const CSupplementDataWidget*>& CSupplementDataWidget::s_aliveWidgets =
 boost::recursive_mutex& CSupplementDataWidget::s_mutex = *new boost::recursive_mutex;
 
 CSupplementDataWidget::CSupplementDataWidget(QWidget* parent)
-    : UX::CBaseWidget(QStringLiteral("supplement_data_widget"), false, parent)
+    : UX::CBaseWidget(QStringLiteral("supplement_data_widget"), false, parent),
+      m_run(this, kSuppleProgressEventType)
 {
     for (int kind = 0; kind < kSuppleMentFieldCount; ++kind)
         m_kindByCaption.insert(getSuppleMentFieldName(static_cast<ESuppleMentField>(kind)), kind);
-    m_acceptedKinds = {6,  7, 5,  18, 21, 9,  10, 11, 20, 8, 16,
-                       17, 2, 19, 22, 24, 23, 25, 26, 27, 28};
-    m_listKinds = {{6, 0}, {7, 1}, {9, 4}, {20, 7}, {22, 9}, {24, 10}, {23, 13}};
+    m_acceptedKinds = suppleAcceptedKinds();
+    m_listKinds = suppleListKinds();
 
     createDataRangeMap();
     createUi();
@@ -38,7 +39,6 @@ CSupplementDataWidget::CSupplementDataWidget(QWidget* parent)
     // Last: a callback may find the widget only once it is whole.
     boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
     s_aliveWidgets.insert(this);
-    s_widgetsBySerial.insert(m_serial, this);
 }
 
 CSupplementDataWidget::~CSupplementDataWidget()
@@ -46,7 +46,6 @@ CSupplementDataWidget::~CSupplementDataWidget()
     // First: from here on no callback posts to this widget.
     boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
     s_aliveWidgets.remove(this);
-    s_widgetsBySerial.remove(m_serial);
 }
 
 bool CSupplementDataWidget::iAmAlive() const

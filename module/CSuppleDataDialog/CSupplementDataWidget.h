@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -18,10 +17,11 @@
 
 #include "datasource/FinanceParam.h"
 #include "datasource/HistoryDataDownloader.h"
-#include "module/CStructuredFund.h"
-#include "module/HistoryDataExport.h"
-#include "module/SharedDownloaderStop.h"
-#include "module/SuppleMentField.h"
+#include "module/core/CStructuredFund.h"
+#include "module/core/HistoryDataExport.h"
+#include "module/core/SharedDownloaderStop.h"
+#include "module/core/SuppleMentField.h"
+#include "module/CSuppleDataDialog/core/SuppleRunController.h"
 #include "ux/CBaseWidget.h"
 
 class QStandardItem;
@@ -45,6 +45,8 @@ class CSoftCalendarLineEdit;
 namespace DM {
 
 struct CKindPanel;
+struct CSuppleRequestInput;
+enum class ESuppleBuild;
 class CMacroTreeView;
 class CStockTreeWidget;
 class CSuppleTreeView;
@@ -130,6 +132,8 @@ protected:
     bool buildParam4OutDateKLine();
     bool buildParam4SpecialData();
     bool buildParam4FactorData();
+    // Gathers what the kind's request needs; false when the press starts nothing.
+    bool buildRequestOf(ESuppleBuild build, CSuppleRequestInput& in);
 
     // Progress reporters; they run on the data-source library's threads.
     static void transferSuppleDataCallBack(
@@ -177,9 +181,9 @@ private:
     void onRangeRadioToggled(int radioId);
 
     CStockTreeWidget* m_mainTree = nullptr;
-    CStockTreeWidget* m_secondTree = nullptr;    // kinds 5, 18, 19, 26, 27, 28
-    CStockTreeWidget* m_bondTree = nullptr;      // kind 21
-    CStockTreeWidget* m_contractTree = nullptr;  // kind 25
+    CStockTreeWidget* m_secondTree = nullptr;    // the kinds whose panel names the second picker
+    CStockTreeWidget* m_bondTree = nullptr;      // bond information
+    CStockTreeWidget* m_contractTree = nullptr;  // expired-contract bars
     UX::CBaseWidget* m_macroWidget = nullptr;
     CMacroTreeView* m_macroView = nullptr;
     QStandardItemModel* m_macroModel = nullptr;
@@ -229,46 +233,17 @@ private:
     qint64 m_financeStart = 0;
     qint64 m_financeEnd = 0;
     std::vector<int> m_tableIds;
-    int m_callbackCount = 0;
     QString m_rangeText;  // "start_end" of the last completed download
-    bool m_emitStateSignal = false;
     QString m_reportText;            // the last missing-data report, JSON
     QMap<int, int> m_capitalStages;  // data code -> period of the capital-flow stages
 
-    // --- The download run. A callback finds its widget by the widget's serial, never by
-    // its address (a new widget may reuse it), and counts only for the run it was bound to.
-    static QHash<quint64, CSupplementDataWidget*>& s_widgetsBySerial;
-    static quint64 nextSerial();
-    // Under s_mutex: the live widget of the serial while the run is its current one.
-    static CSupplementDataWidget* runWidget(quint64 serial, quint64 runId);
+    // --- The download run: its state and the callbacks' reports live in the controller.
     void beginRun(int kind, int expected, bool hasRange);
     void endRun();  // reports still on their way are dropped
     bool workerBusy(int kind) const;
     bool incrementalChecked() const;
     void startWorker(ESuppleMentField kind);
     CSuppleDownloadJob makeJob(ESuppleMentField kind);
-    rv::HistoryDataCallback sectorCallback(std::shared_ptr<void> busy) const;
-    rv::HistoryDataCallback turnoverCallback() const;
-    rv::FinanceDataCallback financeCallback(
-        std::shared_ptr<mdservice::RPCFinanceDataParam> param) const;
-    // Reporter halves that run under s_mutex for a live widget.
-    void postReport(int total, int done, const QString& message, const QString& extra);
-    // The latest report of the run, under s_mutex. At most one event waits in the queue for
-    // it: reports that come meanwhile replace its numbers (a failure or an end stays), so a
-    // flood of reports never holds up the user-interface thread.
-    struct CLatestReport
-    {
-        bool queued = false;  // an event is on its way
-        bool filled = false;
-        bool final = false;  // a failure or the end of the run
-        quint64 runId = 0;
-        int total = 0;
-        int done = 0;
-        QString message;
-        QString extra;
-    };
-    void turnoverReportLocked(int a, int b, const std::string& text);
-    bool financeReportLocked(int a, int b, const std::string& first, const std::string& second);
     void failRun(const QString& libraryText);
     void completeRun();
     void startNextCapitalStage();
@@ -277,14 +252,7 @@ private:
     void checkAllOfKind(bool on);
     void showMissingDataReport();
 
-    const quint64 m_serial = nextSerial();
-    quint64 m_runId = 0;           // written under s_mutex
-    int m_runKind = -1;            // the kind of the running download, fixed at its start
-    int m_runExpected = 0;         // finance and turnover: instruments the run was started with
-    bool m_runHasRange = false;    // the run's request has a start and an end of its own
-    int m_turnoverCount = 0;       // under s_mutex
-    CLatestReport m_latestReport;  // under s_mutex
-    std::map<int, std::weak_ptr<void>> m_workers;  // kind -> token held by its busy worker
+    CSuppleRunController m_run;
     DownloaderClaimPtr m_downloaderClaim;  // held while a run of ours uses the downloader
 };
 

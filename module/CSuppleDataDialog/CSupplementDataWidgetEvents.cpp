@@ -8,10 +8,10 @@
 #include "client/TimeUtil.h"
 #include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/CMacroTreeView.h"
-#include "module/CSuppleDataDialog/MacroIndicators.h"
-#include "module/CSuppleDataDialog/MissingDataReport.h"
-#include "module/CSuppleDataDialog/SuppleRunRules.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
+#include "module/CSuppleDataDialog/core/MacroIndicators.h"
+#include "module/CSuppleDataDialog/core/MissingDataReport.h"
+#include "module/CSuppleDataDialog/core/SuppleRunRules.h"
 #include "ux/CComboBox.h"
 #include "ux/CLineEdit.h"
 #include "ux/CProgressBar.h"
@@ -91,7 +91,7 @@ void CSupplementDataWidget::cancelDownload()
         // The downloader is shared with the fast-download widget and the scheme engine:
         // stop only what this widget runs.
         if (m_downloading || m_paused) {
-            stopSupleData(static_cast<ESuppleMentField>(m_runKind));
+            stopSupleData(static_cast<ESuppleMentField>(m_run.runKind()));
         } else {
             const int kind = currentKind();
             if (suppleKindStaysIdle(kind) && workerBusy(kind) &&

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "client/CStockTreeWidget.h"
-#include "module/CSuppleDataDialog/KindPanels.h"
+#include "module/CSuppleDataDialog/core/KindPanels.h"
 #include "module/CSuppleDataDialog/PresetRadioLabels.h"
 #include "ux/CButtonColor.h"
 #include "ux/CCheckBox.h"

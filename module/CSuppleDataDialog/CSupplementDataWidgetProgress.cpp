@@ -2,8 +2,6 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
-#include <atomic>
-#include <boost/thread/lock_guard.hpp>
 #include <system_error>
 #include <thread>
 
@@ -15,12 +13,13 @@
 #include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/CMacroTreeView.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
-#include "module/CSuppleDataDialog/SuppleProgressReading.h"
-#include "module/CSuppleDataDialog/SuppleRequestBuild.h"
-#include "module/CSuppleDataDialog/SuppleRunRules.h"
-#include "module/CSuppleDataDialog/SuppleServiceMessage.h"
-#include "module/MDLog.h"
-#include "module/ReceiveMsgCode.h"
+#include "module/core/MDLog.h"
+#include "module/core/ReceiveMsgCode.h"
+#include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
+#include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
+#include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
+#include "module/CSuppleDataDialog/core/SuppleRunRules.h"
+#include "module/CSuppleDataDialog/core/SuppleServiceMessage.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
@@ -33,81 +32,12 @@
 
 namespace DM {
 
-using Lock = boost::lock_guard<boost::recursive_mutex>;
-
-QHash<quint64, CSupplementDataWidget*>& CSupplementDataWidget::s_widgetsBySerial =
-    *new QHash<quint64, CSupplementDataWidget*>;
-
-quint64 CSupplementDataWidget::nextSerial()
-{
-    static std::atomic<quint64> s_next{1};
-    return s_next.fetch_add(1, std::memory_order_relaxed);
-}
-
-CSupplementDataWidget* CSupplementDataWidget::runWidget(quint64 serial, quint64 runId)
-{
-    CSupplementDataWidget* w = s_widgetsBySerial.value(serial, nullptr);
-    return (w && runId != 0 && w->m_runId == runId) ? w : nullptr;
-}
-
-// --- callbacks bound by the worker; they run on the library's threads
+// --- callbacks bound by the worker; they run on the library's threads and reach the widget
+// only through the run controller's report slot
 
 rv::HistoryDataCallback CSupplementDataWidget::historyCallback() const
 {
-    const quint64 serial = m_serial;
-    const quint64 runId = m_runId;
-    boost::function<void(int, int, QString, QString)> target =
-        [serial, runId](int a, int b, QString key, QString text) {
-            Lock lock(s_mutex);
-            if (CSupplementDataWidget* w = runWidget(serial, runId))
-                w->suppleProgress(a, b, key, text);
-        };
-    return [target](int a, int b, std::string text) {
-        transferSuppleDataCallBack(a, b, std::move(text), "suppledata", target);
-    };
-}
-
-rv::HistoryDataCallback CSupplementDataWidget::sectorCallback(std::shared_ptr<void> busy) const
-{
-    const quint64 serial = m_serial;
-    const quint64 runId = m_runId;
-    auto token = std::make_shared<std::shared_ptr<void>>(std::move(busy));
-    return [serial, runId, token](int a, int b, std::string text) {
-        Lock lock(s_mutex);
-        if (CSupplementDataWidget* w = runWidget(serial, runId))
-            w->suppleSectorProgress(a, b, text, std::string());
-        if (a == -1 || a == b)
-            token->reset();  // the last report: the download is over
-    };
-}
-
-rv::HistoryDataCallback CSupplementDataWidget::turnoverCallback() const
-{
-    const quint64 serial = m_serial;
-    const quint64 runId = m_runId;
-    return [serial, runId](int a, int b, std::string text) {
-        Lock lock(s_mutex);
-        if (CSupplementDataWidget* w = runWidget(serial, runId))
-            w->turnoverReportLocked(a, b, text);
-    };
-}
-
-rv::FinanceDataCallback CSupplementDataWidget::financeCallback(
-    std::shared_ptr<mdservice::RPCFinanceDataParam> param) const
-{
-    const quint64 serial = m_serial;
-    const quint64 runId = m_runId;
-    // The callback keeps the request alive for as long as the library may read it.
-    return [serial, runId, param](int a, int b, std::string first, std::string second) {
-        bool save = false;
-        {
-            Lock lock(s_mutex);
-            if (CSupplementDataWidget* w = runWidget(serial, runId))
-                save = w->financeReportLocked(a, b, first, second);
-        }
-        if (save)
-            orvo::saveCapitalData();
-    };
+    return m_run.historyCallback("suppledata");
 }
 
 void CSupplementDataWidget::transferSuppleDataCallBack(
@@ -118,101 +48,33 @@ void CSupplementDataWidget::transferSuppleDataCallBack(
         target(a, b, QString::fromStdString(key), QString::fromStdString(text));
 }
 
-// --- reporters
-
-void CSupplementDataWidget::postReport(int total, int done, const QString& message,
-                                       const QString& extra)
-{
-    CLatestReport& r = m_latestReport;
-    if (r.filled && r.final && r.runId == m_runId)
-        return;  // the run's end is on its way; nothing may replace it
-    r.filled = true;
-    r.final = total == -1 || total == done;
-    r.runId = m_runId;
-    r.total = total;
-    r.done = done;
-    r.message = message;
-    r.extra = extra;
-    if (r.queued)
-        return;
-    r.queued = true;
-    auto* event = new CIndexCustomEvent(kSuppleProgressEventType, total, QString::number(done),
-                                        message, runIdToEventPointer(m_runId));
-    event->m_extraText = extra;
-    QCoreApplication::postEvent(this, event);
-}
+// --- reporters: the current run's, from any thread
 
 void CSupplementDataWidget::suppleProgress(int a, int b, QString key, QString text)
 {
-    Lock lock(s_mutex);
-    if (!s_aliveWidgets.contains(this))
-        return;
-    if (m_emitStateSignal)
-        emit sigUpdateSuppleBtnAndState();
-    postReport(a, b, text, key);
+    m_run.report(a, b, text.toStdString(), key.toStdString(), true);
 }
 
 void CSupplementDataWidget::suppleSectorProgress(int a, int b, std::string text, std::string extra)
 {
-    Lock lock(s_mutex);
-    if (!s_aliveWidgets.contains(this))
-        return;
     // The library's own text is the message, a failure's reason included.
-    const QString libraryText = QString::fromStdString(text);
-    postReport(a, b, extra.empty() ? libraryText : QString::fromStdString(extra), libraryText);
+    m_run.report(a, b, extra.empty() ? text : extra, text, false);
 }
 
-bool CSupplementDataWidget::financeReportLocked(int a, int b, const std::string& first,
-                                                const std::string& second)
-{
-    if (a == -1) {
-        postReport(-1, 0, QString::fromStdString(second), QString::fromStdString(first));
-        return false;
-    }
-    const int total = m_runExpected;
-    const int done = countSuppleReport(m_callbackCount, total);
-    postReport(total, done, QString::fromStdString(second), QString::fromStdString(first));
-    return done == total && m_runKind == SUPPLEMENT_FIELD_FINANCE;
-}
-
-void CSupplementDataWidget::suppleFinanceDataProgress(int a, int b, std::string first,
+void CSupplementDataWidget::suppleFinanceDataProgress(int a, int, std::string first,
                                                       std::string second)
 {
-    bool save = false;
-    {
-        Lock lock(s_mutex);
-        if (!s_aliveWidgets.contains(this))
-            return;
-        save = financeReportLocked(a, b, first, second);
-    }
-    // Not under the registry's lock: the library may take its own.
-    if (save)
-        orvo::saveCapitalData();
+    m_run.reportCounted(a, second, first);
 }
 
-void CSupplementDataWidget::turnoverReportLocked(int a, int b, const std::string& text)
+void CSupplementDataWidget::suppleSpecialDataProgress(int a, int, std::string text)
 {
-    if (a == -1) {
-        postReport(-1, 0, QString::fromStdString(text), QString());
-        return;
-    }
-    const int total = m_runExpected;
-    postReport(total, countSuppleReport(m_turnoverCount, total), QString::fromStdString(text),
-               QString());
-}
-
-void CSupplementDataWidget::suppleSpecialDataProgress(int a, int b, std::string text)
-{
-    Lock lock(s_mutex);
-    if (s_aliveWidgets.contains(this))
-        turnoverReportLocked(a, b, text);
+    m_run.reportCounted(a, text, std::string());
 }
 
 void CSupplementDataWidget::suppleBondDataProgress(int a, int b, std::string text)
 {
-    Lock lock(s_mutex);
-    if (s_aliveWidgets.contains(this))
-        postReport(a, b, QString::fromStdString(text), QString());
+    m_run.report(a, b, text, std::string(), false);
 }
 
 void CSupplementDataWidget::addHistoryListToSector()
@@ -232,29 +94,25 @@ void CSupplementDataWidget::customEvent(QEvent* event)
     if (!dynamic_cast<CIndexCustomEvent*>(event))
         return;
     // The event brings the latest report, which may be newer than the one it was posted for.
-    CLatestReport r;
-    {
-        Lock lock(s_mutex);
-        r = m_latestReport;
-        m_latestReport.queued = false;
-        m_latestReport.filled = false;
-    }
+    CSuppleReport r;
+    if (!m_run.takeReport(r))
+        return;
     // Reports of a run that ended, or of an earlier one, count for nothing.
-    if (!r.filled || !m_downloading || m_runId == 0 || r.runId != m_runId)
+    if (!m_downloading || !m_run.isCurrent(r.run))
         return;
     const bool stagesLeft =
-        m_runKind == SUPPLEMENT_FIELD_HSGT_CAPITAL && !m_capitalStages.isEmpty();
+        m_run.runKind() == SUPPLEMENT_FIELD_HSGT_CAPITAL && !m_capitalStages.isEmpty();
     const CSuppleProgressStep step =
         readSuppleProgress(r.total, r.done, m_progressOffset, stagesLeft);
     if (step.end == ESuppleProgressEnd::Failure) {
-        failRun(r.message);
+        failRun(QString::fromStdString(r.message));
         return;
     }
     if (m_progressBar && m_progressBar->maximum() != step.total)
         m_progressBar->setRange(0, step.total);
     if (m_statusText) {
         m_statusText->setText(
-            suppleProgressText(getSuppleMentFieldName(static_cast<ESuppleMentField>(m_runKind)),
+            suppleProgressText(getSuppleMentFieldName(static_cast<ESuppleMentField>(m_run.runKind())),
                                step.done, step.total),
             100000);
         m_statusText->show();
@@ -290,7 +148,7 @@ void CSupplementDataWidget::completeRun()
     m_progressOffset = 0;
     m_paused = false;
     endRun();
-    if (m_runKind == SUPPLEMENT_FIELD_HSGT_CAPITAL) {
+    if (m_run.runKind() == SUPPLEMENT_FIELD_HSGT_CAPITAL) {
         const UX::CCheckBox* details = m_capitalBoxes[1];
         if (details && details->isVisibleTo(this) && details->isChecked())
             orvo::updateSgtHgtOwnSharesDetail();
@@ -306,7 +164,7 @@ void CSupplementDataWidget::completeRun()
     }
 
     CSuppleRangeTextInput range;
-    range.hasRange = m_runHasRange;
+    range.hasRange = m_run.runHasRange();
     range.custom = m_startDateEdit && m_endDateEdit && m_radioCustom &&
                    m_radioCustom->isEnabled() && m_radioCustom->isChecked();
     if (range.custom) {
@@ -322,24 +180,23 @@ void CSupplementDataWidget::completeRun()
 
 void CSupplementDataWidget::followUp()
 {
-    switch (suppleFollowUp(getSuppleMentFieldName(static_cast<ESuppleMentField>(m_runKind)))) {
+    const ESuppleFollowUp next = suppleKindTraits(m_run.runKind()).followUp;
+    switch (next) {
         case ESuppleFollowUp::None:
             break;
         case ESuppleFollowUp::MacroTree: {
             std::vector<std::string> names{std::string()};
             createMacroTree(names);
-            if (m_macroView)
+            if (m_macroView)  // built when first shown
                 m_macroView->expandAll();
             break;
         }
         case ESuppleFollowUp::CodeListChanged:
         case ESuppleFollowUp::CodeListChangedAndHistory:
             orvo::stockCodeListChanged();
-            if (m_mainTree)
-                m_mainTree->reload();
+            m_mainTree->reload();
             utils::CSingletonT<CSmartKeyboardDialog>::instance()->init();
-            if (suppleFollowUp(getSuppleMentFieldName(static_cast<ESuppleMentField>(m_runKind))) ==
-                ESuppleFollowUp::CodeListChangedAndHistory) {
+            if (next == ESuppleFollowUp::CodeListChangedAndHistory) {
                 try {
                     std::thread(&CSupplementDataWidget::addHistoryListToSector).detach();
                 } catch (const std::system_error& e) {
@@ -408,8 +265,8 @@ void CSupplementDataWidget::onReceiveMsg(int code, std::string text)
     m_statusText->setColorKey(QStringLiteral("clr_global_rise"));
     if (code == RECEIVE_MSG_DISCONNECTED) {
         m_statusText->setText(QStringLiteral("当前未与服务器连接,请检查网络状态!"), 100000);
-        Lock lock(s_mutex);
-        m_emitStateSignal = true;
+        // The service's next report of this run brings the running look back.
+        m_run.setReportHook([this] { emit sigUpdateSuppleBtnAndState(); });
     } else if (code == RECEIVE_MSG_PAUSED) {
         m_resumeAllowed = false;
         if (m_stopRequested) {
@@ -451,10 +308,7 @@ void CSupplementDataWidget::onReceiveMsg(int code, std::string text)
 
 void CSupplementDataWidget::slotUpdateSuppleBtnAndState()
 {
-    {
-        Lock lock(s_mutex);
-        m_emitStateSignal = false;
-    }
+    m_run.clearReportHook();
     // Only a download of this widget comes back to the running look.
     if (!m_downloading)
         return;

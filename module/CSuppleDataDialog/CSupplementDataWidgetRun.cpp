@@ -1,16 +1,14 @@
 // Download run: the start button, the request of each kind and the worker thread.
 #include <algorithm>
-#include <atomic>
-#include <boost/thread/lock_guard.hpp>
 
 #include "client/CStockTreeWidget.h"
 #include "client/Singleton.h"
 #include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
-#include "module/CSuppleDataDialog/SuppleDownloadJob.h"
-#include "module/CSuppleDataDialog/SuppleProgressReading.h"
-#include "module/CSuppleDataDialog/SuppleRequestBuild.h"
-#include "module/CSuppleDataDialog/SuppleRunRules.h"
+#include "module/CSuppleDataDialog/core/SuppleDownloadJob.h"
+#include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
+#include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
+#include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
@@ -67,15 +65,10 @@ void CSupplementDataWidget::onRunSuppleData()
 
 bool CSupplementDataWidget::checkDownloading(ESuppleMentField kind)
 {
-    if (!m_downloading) {
-        if (kind == SUPPLEMENT_FIELD_FINANCE) {
-            boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
-            m_callbackCount = 0;
-        }
-        return false;
-    }
+    if (!m_downloading)
+        return false;  // a new run counts its reports from nothing
     // Stop what runs, whatever the kind list shows by now.
-    const int r = stopSupleData(static_cast<ESuppleMentField>(m_runKind));
+    const int r = stopSupleData(static_cast<ESuppleMentField>(m_run.runKind()));
     endRun();
     enable(true);
     if (m_dataTypeCombo)
@@ -112,38 +105,24 @@ int CSupplementDataWidget::stopSupleData(ESuppleMentField kind)
 
 void CSupplementDataWidget::dataDownload(ESuppleMentField kind)
 {
+    const CSuppleKindTraits& traits = suppleKindTraits(kind);
+    if (traits.acceptOrder < 0 && !traits.staysIdle)
+        return;  // not a kind the widget downloads
     // Every new download counts from nothing, however the last one ended.
     m_progressOffset = 0;
-    if (m_progressBar) {
-        m_progressBar->reset();
-        m_progressBar->show();
-    }
-    const QString status = suppleStartingText(getSuppleMentFieldName(kind));
-    const auto showStatus = [this, &status]() {
-        if (m_statusText) {
-            m_statusText->setText(status, 100000);
-            m_statusText->show();
-        }
-    };
-    const auto setStatus = [this, &status]() {
-        if (m_statusText)
-            m_statusText->setText(status, 100000);
-    };
-    const auto barZero = [this]() {
-        if (m_progressBar)
-            m_progressBar->setValue(0);
-    };
-    const auto showBar = [this]() {
-        if (m_progressBar)
-            m_progressBar->show();
-    };
+    m_progressBar->reset();
+    m_progressBar->show();
 
     CSuppleRequestInput in;
     in.kind = kind;
     in.incremental = incrementalChecked();
-    in.periodMs =
-        periodMsOfCaption(m_periodCombo ? m_periodCombo->currentText() : QString(), m_rangePeriods);
-    const auto fill = [this, &in]() {
+    in.periodMs = periodMsOfCaption(m_periodCombo->currentText(), m_rangePeriods);
+    if (!buildRequestOf(traits.build, in)) {
+        if (traits.refusalIdles)
+            enable(true);
+        return;
+    }
+    if (traits.request) {
         in.markets = m_request.markets;
         in.codes = m_request.codes;
         in.start = m_financeStart;
@@ -154,139 +133,55 @@ void CSupplementDataWidget::dataDownload(ESuppleMentField kind)
             return orvo::getHistoryContractsList(market, list);
         };
         const std::optional<rv::RPCHistoryDataParamD> r = buildSuppleRequest(in);
-        if (r)
-            m_request = *r;
-        return r.has_value();
-    };
-
-    switch (kind) {
-        case SUPPLEMENT_FIELD_TICK:
-        case SUPPLEMENT_FIELD_KLINE:
-        case SUPPLEMENT_FIELD_ADVANCED:
-            if (!buildParam4KLineData() || !fill())
-                return;
-            setStatus();
-            barZero();
-            startWorker(kind);
-            enable(false);
-            break;
-        case SUPPLEMENT_FIELD_FINANCE:
-            if (!buildParam4FinanceData()) {
-                enable(true);
-                return;
-            }
-            showStatus();
-            barZero();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_EX_RIGHTS:
-        case SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND:
-        case SUPPLEMENT_FIELD_INDUSTRY_STOCKS:
-        case SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST:
-        case SUPPLEMENT_FIELD_MAIN_CONTRACTS:
-        case SUPPLEMENT_FIELD_ETF_LIST:
-        case SUPPLEMENT_FIELD_PRIVATE_FUND_INFO:
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_SECTOR_STOCKS:
-            showStatus();
-            barZero();
-            startWorker(kind);
-            enable(false);
-            break;
-        case SUPPLEMENT_FIELD_MACRO:
-            showStatus();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_STRUCTURED_FUND:
-            if (!buildParam4FundData() || !fill())
-                return;
-            showStatus();
-            if (m_progressBar) {
-                m_progressBar->reset();
-                m_progressBar->setValue(0);
-                m_progressBar->show();
-            }
-            startWorker(kind);
-            enable(false);
-            break;
-        case SUPPLEMENT_FIELD_TURNOVER:
-            if (!buildParam4SpecialData() || !fill())
-                return;
-            showStatus();
-            barZero();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_LONGHUBANG:
-            if (!buildParam4LonghubangAndLiangRongTrade() || !fill())
-                return;
-            showStatus();
-            showBar();
-            barZero();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_BOND_INFO:
-            if (getSelectedMarketData(m_bondTree).empty()) {
-                enable(true);
-                tip(m_startBtn, QStringLiteral("未选择下载品种"));
-                return;
-            }
-            showStatus();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_ALL_SECTORS:
-            if (m_listKinds.count(SUPPLEMENT_FIELD_ALL_SECTORS) == 0)
-                return;
-            showStatus();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE:
-            if (!buildParam4OutDateKLine() || !fill())
-                return;
-            startWorker(kind);
-            enable(false);
-            break;
-        case SUPPLEMENT_FIELD_FACTOR:
-            if (!buildParam4FactorData()) {
-                enable(true);
-                return;
-            }
-            showStatus();
-            barZero();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_HSGT_CAPITAL:
-            if (!buildParam4HSgtCapital() || m_capitalStages.isEmpty())
-                return;
-            takeFirstCapitalStage(m_capitalStages, in.stageDataCode, in.stagePeriod);
-            if (!fill())
-                return;
-            showStatus();
-            showBar();
-            barZero();
-            enable(false);
-            startWorker(kind);
-            break;
-        case SUPPLEMENT_FIELD_LIANGRONG:
-            if (!buildParam4LonghubangAndLiangRongTrade() || !fill())
-                return;
-            setStatus();
-            showBar();
-            barZero();
-            startWorker(kind);
-            enable(false);
-            break;
-        default:
-            // Not a kind the widget downloads.
-            break;
+        if (!r)
+            return;
+        m_request = *r;
     }
+    if (traits.startingText) {
+        // Hidden again by enable(false) until the first report shows it.
+        m_statusText->setText(suppleStartingText(getSuppleMentFieldName(kind)), 100000);
+        m_statusText->show();
+    }
+    if (traits.zeroBar)
+        m_progressBar->setValue(0);
+    // Lists fetched while the widget stays idle only start their worker.
+    if (!traits.staysIdle)
+        enable(false);
+    startWorker(kind);
+}
+
+bool CSupplementDataWidget::buildRequestOf(ESuppleBuild build, CSuppleRequestInput& in)
+{
+    switch (build) {
+        case ESuppleBuild::None:
+            return true;
+        case ESuppleBuild::KLine:
+            return buildParam4KLineData();
+        case ESuppleBuild::SecondPicker:
+            return buildParam4LonghubangAndLiangRongTrade();
+        case ESuppleBuild::OutDateKLine:
+            return buildParam4OutDateKLine();
+        case ESuppleBuild::Fund:
+            return buildParam4FundData();
+        case ESuppleBuild::Special:
+            return buildParam4SpecialData();
+        case ESuppleBuild::Finance:
+            return buildParam4FinanceData();
+        case ESuppleBuild::Factor:
+            return buildParam4FactorData();
+        case ESuppleBuild::HSgtCapital:
+            return buildParam4HSgtCapital() && !m_capitalStages.isEmpty() &&
+                   takeFirstCapitalStage(m_capitalStages, in.stageDataCode, in.stagePeriod);
+        case ESuppleBuild::BondPicker:
+            if (getSelectedMarketData(m_bondTree).empty()) {
+                tip(m_startBtn, QStringLiteral("未选择下载品种"));
+                return false;
+            }
+            return true;
+        case ESuppleBuild::AllSectors:
+            return m_listKinds.count(SUPPLEMENT_FIELD_ALL_SECTORS) != 0;
+    }
+    return false;
 }
 
 void CSupplementDataWidget::downloadData(ESuppleMentField kind)
@@ -296,8 +191,7 @@ void CSupplementDataWidget::downloadData(ESuppleMentField kind)
 
 bool CSupplementDataWidget::workerBusy(int kind) const
 {
-    const auto it = m_workers.find(kind);
-    return it != m_workers.end() && !it->second.expired();
+    return m_run.workerBusy(kind);
 }
 
 bool CSupplementDataWidget::incrementalChecked() const
@@ -307,14 +201,7 @@ bool CSupplementDataWidget::incrementalChecked() const
 
 void CSupplementDataWidget::beginRun(int kind, int expected, bool hasRange)
 {
-    static std::atomic<quint64> s_nextRun{1};
-    boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
-    m_runId = s_nextRun.fetch_add(1, std::memory_order_relaxed);
-    m_runKind = kind;
-    m_runExpected = expected;
-    m_runHasRange = hasRange;
-    m_callbackCount = 0;
-    m_turnoverCount = 0;
+    m_run.beginRun(kind, expected, hasRange);
     const ESuppleCall call = suppleWorkerCall(kind);
     if (call == ESuppleCall::History || call == ESuppleCall::Turnover)
         m_downloaderClaim = claimSharedDownloader(this, [this] {
@@ -328,8 +215,7 @@ void CSupplementDataWidget::beginRun(int kind, int expected, bool hasRange)
 void CSupplementDataWidget::endRun()
 {
     m_downloaderClaim.reset();
-    boost::lock_guard<boost::recursive_mutex> lock(s_mutex);
-    m_runId = 0;
+    m_run.endRun();
 }
 
 CSuppleDownloadJob CSupplementDataWidget::makeJob(ESuppleMentField kind)
@@ -343,7 +229,7 @@ CSuppleDownloadJob CSupplementDataWidget::makeJob(ESuppleMentField kind)
             break;
         case ESuppleCall::Turnover:
             job.request = m_request;
-            job.callback = turnoverCallback();
+            job.callback = m_run.turnoverCallback();
             break;
         case ESuppleCall::Finance: {
             auto param = std::make_shared<mdservice::RPCFinanceDataParam>();
@@ -353,7 +239,8 @@ CSuppleDownloadJob CSupplementDataWidget::makeJob(ESuppleMentField kind)
             param->endTime = m_financeEnd;
             param->tableIds = m_tableIds;
             job.finance = param;
-            job.financeCallback = financeCallback(param);
+            // The callback keeps the request alive for as long as the library may read it.
+            job.financeCallback = m_run.financeCallback(param, [] { orvo::saveCapitalData(); });
             break;
         }
         case ESuppleCall::Macro:
@@ -374,30 +261,21 @@ void CSupplementDataWidget::startWorker(ESuppleMentField kind)
 {
     const bool idle = suppleKindStaysIdle(kind);
     if (!idle) {
-        const bool flat = kind == SUPPLEMENT_FIELD_FINANCE || kind == SUPPLEMENT_FIELD_TURNOVER;
-        static const int ranged[] = {SUPPLEMENT_FIELD_TICK,
-                                     SUPPLEMENT_FIELD_FINANCE,
-                                     SUPPLEMENT_FIELD_STRUCTURED_FUND,
-                                     SUPPLEMENT_FIELD_KLINE,
-                                     SUPPLEMENT_FIELD_ADVANCED,
-                                     SUPPLEMENT_FIELD_LONGHUBANG,
-                                     SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE,
-                                     SUPPLEMENT_FIELD_HSGT_CAPITAL,
-                                     SUPPLEMENT_FIELD_LIANGRONG};
-        const bool hasRange =
-            std::find(std::begin(ranged), std::end(ranged), kind) != std::end(ranged);
+        const ESuppleCall call = suppleKindTraits(kind).call;
+        // Finance and turnover reports are counted against the instruments asked for.
+        const bool flat = call == ESuppleCall::Finance || call == ESuppleCall::Turnover;
+        const bool hasRange = suppleKindTraits(kind).hasRange;
         beginRun(kind, flat ? static_cast<int>(m_financeCodes.size()) : 0, hasRange);
     }
     CSuppleDownloadJob job = makeJob(kind);
     if (idle) {
-        auto token = std::make_shared<int>(0);
-        m_workers[kind] = token;
+        std::shared_ptr<void> token = m_run.claimWorker(kind);
         job.busy = token;
         // The main-contract list reports later: it is busy until its last report.
         if (suppleWorkerCall(kind) == ESuppleCall::ChangeBondData)
-            job.callback = sectorCallback(token);
+            job.callback = m_run.sectorCallback(token);
     } else if (suppleWorkerCall(kind) == ESuppleCall::SectorStock) {
-        job.callback = sectorCallback(nullptr);
+        job.callback = m_run.sectorCallback(nullptr);
     }
     rv::HistoryDataCallback failed = job.callback;
     rv::FinanceDataCallback financeFailed = job.financeCallback;

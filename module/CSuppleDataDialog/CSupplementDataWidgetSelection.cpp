@@ -5,10 +5,10 @@
 
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
-#include "module/CSuppleDataDialog/HistoryContracts.h"
-#include "module/CSuppleDataDialog/SelectionWalk.h"
+#include "module/CSuppleDataDialog/core/HistoryContracts.h"
+#include "module/core/SelectionWalk.h"
 #include "module/PickerMarkets.h"
-#include "module/StructuredFundFile.h"
+#include "module/core/StructuredFundFile.h"
 #include "ux/CComboBox.h"
 #include "ux/CLineEdit.h"
 #include "ux/CMediumNormalButton.h"

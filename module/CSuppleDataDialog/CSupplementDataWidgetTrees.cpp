@@ -7,8 +7,8 @@
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
 #include "client/DataCenter.h"
-#include "module/CSuppleDataDialog/MacroIndicators.h"
-#include "module/StructuredFundFile.h"
+#include "module/CSuppleDataDialog/core/MacroIndicators.h"
+#include "module/core/StructuredFundFile.h"
 #include "module/StructuredFundRows.h"
 #include "ux/CComboBox.h"
 

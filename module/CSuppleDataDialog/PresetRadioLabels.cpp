@@ -1,6 +1,6 @@
 #include "module/CSuppleDataDialog/PresetRadioLabels.h"
 
-#include "module/CSuppleDataDialog/DataRanges.h"
+#include "module/CSuppleDataDialog/core/DataRanges.h"
 #include "ux/CRadioButton.h"
 
 namespace DM {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "module/MDLog.h"
-#include "module/StringUtil.h"
+#include "module/core/MDLog.h"
+#include "module/core/StringUtil.h"
 
 namespace DM {
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "module/HistoryDataExport.h"
 #include "module/core/TextSink.h"
 
 namespace DM {
@@ -15,8 +14,8 @@ namespace DM {
 // No more than `ahead` texts are built beyond the one the sink waits for, which bounds the
 // memory. An exception from `build` stops the work and is rethrown to the caller once every
 // thread has ended. Where no thread can be started the caller builds them all itself.
-HISTORYDATA_EXPORT void buildTextsInOrder(
-    std::size_t count, const std::function<void(std::size_t, std::string&)>& build, TextSink& sink,
-    unsigned helpers, std::size_t ahead);
+void buildTextsInOrder(std::size_t count,
+                       const std::function<void(std::size_t, std::string&)>& build, TextSink& sink,
+                       unsigned helpers, std::size_t ahead);
 
 }  // namespace DM

@@ -1,7 +1,7 @@
 #include "module/core/QuotedText.h"
 
 #include "bson/Json.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 
 namespace DM {
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "module/CAdvancedRequestParam.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/CAdvancedRequestParam.h"
 
 namespace DM {
 
@@ -10,8 +9,7 @@ namespace DM {
 // set is the whole market: a whole market stays whole when codes come to it, and a whole
 // market that comes replaces the codes it had. Nothing else of `added` is taken (its
 // sectors, markets, tables, range and times). True when the selection grew.
-HISTORYDATA_EXPORT bool mergeRuleSelection(CAdvancedRequestParam& into,
-                                           const CAdvancedRequestParam& added);
+bool mergeRuleSelection(CAdvancedRequestParam& into, const CAdvancedRequestParam& added);
 
 enum class ERuleAddResult {
     Inserted,      // no rule of that key yet: stored as it is
@@ -20,7 +18,6 @@ enum class ERuleAddResult {
 };
 
 // Adds a rule from the editor to a scheme under its key, merging into a rule of that key.
-HISTORYDATA_EXPORT ERuleAddResult addRuleToScheme(AdvancedSolution& scheme,
-                                                  const CAdvancedRequestParam& rule);
+ERuleAddResult addRuleToScheme(AdvancedSolution& scheme, const CAdvancedRequestParam& rule);
 
 }  // namespace DM

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "bson/bson.h"
-#include "module/CAdvancedRequestParam.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/CAdvancedRequestParam.h"
 #include "module/core/TextSink.h"
 
 // The text formats of the scheme engine's four files, apart from the engine so that they
@@ -19,14 +18,14 @@
 namespace DM {
 
 // File names in the configuration folder.
-HISTORYDATA_EXPORT extern const QString kAdvancedSupplementSolutionFile;
-HISTORYDATA_EXPORT extern const QString kAdvancedSupplementDefaultSolutionFile;
-HISTORYDATA_EXPORT extern const QString kAdvancedDefaultStartUpDownloadFile;
-HISTORYDATA_EXPORT extern const QString kAdvancedSupplementSolutionTimeDownloadFile;
+extern const QString kAdvancedSupplementSolutionFile;
+extern const QString kAdvancedSupplementDefaultSolutionFile;
+extern const QString kAdvancedDefaultStartUpDownloadFile;
+extern const QString kAdvancedSupplementSolutionTimeDownloadFile;
 
 // Start-up flags: data type -> downloaded by a start-up run, and the day each true flag
 // was earned (so a flag is never carried into a later day by a save after midnight).
-struct HISTORYDATA_EXPORT CStartUpFlags
+struct CStartUpFlags
 {
     QMap<int, bool> downloaded;
     QMap<int, QDate> earnedOn;
@@ -35,37 +34,32 @@ struct HISTORYDATA_EXPORT CStartUpFlags
 // Field getters: true when the member exists with an accepted type and the destination
 // was set. A double is truncated toward zero and refused (false) when outside the
 // destination's range; safeGetInt keeps the low 32 bits of a 64-bit integer.
-HISTORYDATA_EXPORT bool safeGetInt(int& value, const bson::BSONObj& obj, const char* name);
-HISTORYDATA_EXPORT bool safeGetLong(long long& value, const bson::BSONObj& obj, const char* name);
-HISTORYDATA_EXPORT bool safeGetString(std::string& value, const bson::BSONObj& obj,
-                                      const char* name);
+bool safeGetInt(int& value, const bson::BSONObj& obj, const char* name);
+bool safeGetLong(long long& value, const bson::BSONObj& obj, const char* name);
+bool safeGetString(std::string& value, const bson::BSONObj& obj, const char* name);
 
 // Each element's string as a QString; throws bson::BSONException for a non-string.
-HISTORYDATA_EXPORT void bsonElementsToTexts(std::vector<bson::BSONElement>& elements,
-                                            QVector<QString>& texts);
+void bsonElementsToTexts(std::vector<bson::BSONElement>& elements, QVector<QString>& texts);
 
 // --- writing: one scheme line per scheme in name order, joined by line feeds, none after
 // the last; no schemes give an empty text.
-HISTORYDATA_EXPORT std::string writeSolutionsText(const AdvancedSolutions& solutions);
-HISTORYDATA_EXPORT void writeSolutionsText(const AdvancedSolutions& solutions, TextSink& sink);
+std::string writeSolutionsText(const AdvancedSolutions& solutions);
+void writeSolutionsText(const AdvancedSolutions& solutions, TextSink& sink);
 // The start-up form: each rule also carries "isdownloaded" (when its data type has a flag)
 // and "date": the day a true flag was earned, else `today`.
-HISTORYDATA_EXPORT std::string writeStartUpText(const AdvancedSolutions& solutions,
-                                                const CStartUpFlags& flags, const QDate& today);
-HISTORYDATA_EXPORT void writeStartUpText(const AdvancedSolutions& solutions,
-                                         const CStartUpFlags& flags, const QDate& today,
-                                         TextSink& sink);
+std::string writeStartUpText(const AdvancedSolutions& solutions, const CStartUpFlags& flags,
+                             const QDate& today);
+void writeStartUpText(const AdvancedSolutions& solutions, const CStartUpFlags& flags,
+                      const QDate& today, TextSink& sink);
 // The same texts written to the file at `path` (UTF-8) through DM::stdWriteFile, which
 // replaces it atomically: false, the old file as it was and `reason` (when given) saying
 // why, when it cannot be written.
-HISTORYDATA_EXPORT bool saveSolutionsFile(const std::string& path,
-                                          const AdvancedSolutions& solutions,
-                                          std::string* reason = nullptr);
-HISTORYDATA_EXPORT bool saveStartUpFile(const std::string& path, const AdvancedSolutions& solutions,
-                                        const CStartUpFlags& flags, const QDate& today,
-                                        std::string* reason = nullptr);
+bool saveSolutionsFile(const std::string& path, const AdvancedSolutions& solutions,
+                       std::string* reason = nullptr);
+bool saveStartUpFile(const std::string& path, const AdvancedSolutions& solutions,
+                     const CStartUpFlags& flags, const QDate& today, std::string* reason = nullptr);
 // One object of string members in name order; empty settings give an empty text.
-HISTORYDATA_EXPORT std::string writeSettingsText(const QMap<QString, QString>& settings);
+std::string writeSettingsText(const QMap<QString, QString>& settings);
 
 // --- reading: adds to the maps; a line that fails to parse is logged at ERROR (an excerpt)
 // and the rules read from it before the failure stay. A value the maps cannot hold as
@@ -73,17 +67,17 @@ HISTORYDATA_EXPORT std::string writeSettingsText(const QMap<QString, QString>& s
 // number that does not fit) is logged at WARN with its line number, one record per line.
 // Both return the number of lines not taken whole: failed, changed, or skipped for want of
 // a name (a save would not write them again).
-HISTORYDATA_EXPORT int readSolutionsText(const std::string& text, AdvancedSolutions& solutions);
+int readSolutionsText(const std::string& text, AdvancedSolutions& solutions);
 // `expand` fills a rule's request codes (the selection expansion); `queue` receives every
 // rule in file order.
-HISTORYDATA_EXPORT int readStartUpText(const std::string& text, const QDate& today,
-                                       const std::function<void(CAdvancedRequestParam&)>& expand,
-                                       AdvancedSolutions& solutions, CStartUpFlags& flags,
-                                       QList<CAdvancedRequestParam>& queue);
+int readStartUpText(const std::string& text, const QDate& today,
+                    const std::function<void(CAdvancedRequestParam&)>& expand,
+                    AdvancedSolutions& solutions, CStartUpFlags& flags,
+                    QList<CAdvancedRequestParam>& queue);
 // False (logged with an excerpt of the text) when the text is not one object or a known
 // member is not a string; the entries read before the failure stay. `whole`, when given,
 // tells whether the text was taken without a failure or a change.
-HISTORYDATA_EXPORT bool readSettingsText(const std::string& text, QMap<QString, QString>& settings,
-                                         bool* whole = nullptr);
+bool readSettingsText(const std::string& text, QMap<QString, QString>& settings,
+                      bool* whole = nullptr);
 
 }  // namespace DM

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "module/MDLog.h"
-#include "module/StringUtil.h"
+#include "module/core/MDLog.h"
+#include "module/core/StringUtil.h"
 #include "module/core/LineChanges.h"
 #include "module/core/QuotedText.h"
 #include "module/core/SortedCodes.h"

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "module/HistoryDataExport.h"
-
 namespace DM {
 
 // The scheme widget's message boxes.
@@ -16,7 +14,7 @@ enum class ESchemeMessage {
     Finished,              // a run finished, auto-closing not checked
 };
 
-struct HISTORYDATA_EXPORT CSchemeMessageBox
+struct CSchemeMessageBox
 {
     enum EKind { Information, Warning, Question };
     EKind kind = Information;
@@ -25,7 +23,6 @@ struct HISTORYDATA_EXPORT CSchemeMessageBox
 };
 
 // The box of a message; `errorText` is the engine's text for EngineError.
-HISTORYDATA_EXPORT CSchemeMessageBox schemeMessageBox(ESchemeMessage message,
-                                                      const QString& errorText = QString());
+CSchemeMessageBox schemeMessageBox(ESchemeMessage message, const QString& errorText = QString());
 
 }  // namespace DM

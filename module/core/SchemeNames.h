@@ -2,16 +2,15 @@
 
 #include <QString>
 
-#include "module/CAdvancedRequestParam.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/CAdvancedRequestParam.h"
 
 namespace DM {
 
 // The name offered for a new scheme: "新建方案" and the smallest n >= 1 not yet taken.
-HISTORYDATA_EXPORT QString proposeSchemeName(const AdvancedSolutions& solutions);
+QString proposeSchemeName(const AdvancedSolutions& solutions);
 
 // The name a typed text stands for: trimmed; empty when the text is blank, which is
 // refused (a scheme without a name could never be selected, filled or deleted).
-HISTORYDATA_EXPORT QString schemeNameFromInput(const QString& typed);
+QString schemeNameFromInput(const QString& typed);
 
 }  // namespace DM

@@ -2,14 +2,13 @@
 
 #include <QString>
 
-#include "module/CAdvancedRequestParam.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/CAdvancedRequestParam.h"
 
 namespace DM {
 
 // What one row of the scheme table stands for, as its deletion needs it: never recovered
 // from the texts the row shows.
-struct HISTORYDATA_EXPORT CSchemeRowTarget
+struct CSchemeRowTarget
 {
     enum EKind {
         Rule,         // a rule row: the whole rule
@@ -27,6 +26,6 @@ struct HISTORYDATA_EXPORT CSchemeRowTarget
 // Removes what the row stands for from the scheme; a rule left with no valid choice goes
 // too. A market whose last code goes leaves the selection: its empty set would otherwise
 // stand for the whole market. True when the scheme changed.
-HISTORYDATA_EXPORT bool removeSchemeRow(AdvancedSolution& scheme, const CSchemeRowTarget& row);
+bool removeSchemeRow(AdvancedSolution& scheme, const CSchemeRowTarget& row);
 
 }  // namespace DM

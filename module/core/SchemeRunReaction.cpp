@@ -1,6 +1,6 @@
 #include "module/core/SchemeRunReaction.h"
 
-#include "module/SupplementMsgType.h"
+#include "module/core/SupplementMsgType.h"
 
 namespace DM {
 

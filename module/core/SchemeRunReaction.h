@@ -3,13 +3,12 @@
 #include <QString>
 #include <optional>
 
-#include "module/HistoryDataExport.h"
 #include "module/core/SchemeMessages.h"
 
 namespace DM {
 
 // What the scheme widget does with one message of the engine.
-struct HISTORYDATA_EXPORT CSchemeRunReaction
+struct CSchemeRunReaction
 {
     enum EAction {
         Ignore,    // nothing at all
@@ -31,17 +30,14 @@ struct HISTORYDATA_EXPORT CSchemeRunReaction
 
 // sigSendSupplementMsg: progress is (total a, done b); ignored while the widget is not
 // started; a finish with auto-closing checked leaves everything as it is.
-HISTORYDATA_EXPORT CSchemeRunReaction reactToSupplementMsg(int type, int a, int b,
-                                                           const QString& text1,
-                                                           const QString& text2, bool started,
-                                                           bool autoClosing);
+CSchemeRunReaction reactToSupplementMsg(int type, int a, int b, const QString& text1,
+                                        const QString& text2, bool started, bool autoClosing);
 
 // slotShowUpdateMsg: only messages marked "ADDS" in text2, as (done a, total b).
-HISTORYDATA_EXPORT CSchemeRunReaction reactToUpdateMsg(int a, int b, const QString& text1,
-                                                       const QString& text2);
+CSchemeRunReaction reactToUpdateMsg(int a, int b, const QString& text1, const QString& text2);
 
 // The start button: while a start-up run goes on the user is asked first, and Yes stops it.
 enum class EStartRoute { Start, AskToStopStartUpRun };
-HISTORYDATA_EXPORT EStartRoute routeStart(bool startUpRunning);
+EStartRoute routeStart(bool startUpRunning);
 
 }  // namespace DM

@@ -7,10 +7,10 @@
 #include "client/TimeSeq.h"
 #include "client/TimeUtil.h"
 #include "datasource/IndexTest.h"
-#include "module/CSuppleDataDialog/DataRanges.h"
-#include "module/StockTypeId.h"
-#include "module/StringUtil.h"
-#include "module/StructuredFundFile.h"
+#include "module/CSuppleDataDialog/core/DataRanges.h"
+#include "module/core/StockTypeId.h"
+#include "module/core/StringUtil.h"
+#include "module/core/StructuredFundFile.h"
 #include "ux/UXString.h"
 
 namespace DM {
@@ -218,11 +218,7 @@ QString solutionCategory(const std::string& market, const std::string& code, boo
         return kCategoryStock;
     if (!fullTest)
         return QString();
-    if (typed(STOCK_TYPE_FUND_GROUP_100016, market, code) ||
-        typed(STOCK_TYPE_FUND_GROUP_100004, market, code) ||
-        isTypedStock126Or100017(market, code) ||
-        typed(STOCK_TYPE_FUND_GROUP_100015, market, code) ||
-        typed(STOCK_TYPE_FUND_GROUP_100013, market, code))
+    if (isFundGroupStock(market, code))
         return kCategoryFund;
     if (rv::isIndexEx(market, code))
         return kCategoryIndex;

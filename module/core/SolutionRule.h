@@ -10,17 +10,16 @@
 #include <vector>
 
 #include "client/InstrumentDetail.h"
-#include "module/CAdvancedRequestParam.h"
-#include "module/CStructuredFund.h"
-#include "module/CSuppleDataDialog/SelectionWalk.h"
-#include "module/HistoryDataExport.h"
+#include "module/core/CAdvancedRequestParam.h"
+#include "module/core/CStructuredFund.h"
+#include "module/core/SelectionWalk.h"
 
 // The rule editor's logic without its window: which ranges, pickers and controls each data
 // type offers, and the rule composed from a snapshot of the editor's choices.
 namespace DM {
 
 // Data type -> the range ids it allows; the editor checks the lowest.
-HISTORYDATA_EXPORT QMap<int, QList<int>> solutionDateRanges();
+QMap<int, QList<int>> solutionDateRanges();
 
 // The pickers of the editor; exactly one shows for a data type.
 enum class ESolutionPicker { Main, Finance, SectorMarket, Fund, List, Margin };
@@ -36,12 +35,12 @@ struct CSolutionTypeUi
     // (caption, seconds) of the period combo when the type refills it; empty: kept as is.
     QList<QPair<QString, int>> periods;
 };
-HISTORYDATA_EXPORT CSolutionTypeUi solutionTypeUi(int dataType);
+CSolutionTypeUi solutionTypeUi(int dataType);
 
 // The data types of the type combo, in order (4 is never offered).
-HISTORYDATA_EXPORT QList<int> solutionDataTypes();
+QList<int> solutionDataTypes();
 // The period items the combo starts with.
-HISTORYDATA_EXPORT QList<QPair<QString, int>> solutionDayPeriods();
+QList<QPair<QString, int>> solutionDayPeriods();
 
 // The finance boxes: caption and the table ids a checked box adds.
 struct CSolutionTableBox
@@ -49,15 +48,14 @@ struct CSolutionTableBox
     QString caption;
     std::vector<int> tableIds;
 };
-HISTORYDATA_EXPORT const std::vector<CSolutionTableBox>& solutionTableBoxes();
+const std::vector<CSolutionTableBox>& solutionTableBoxes();
 
 // Stock types 126 or 100017 (two of the types of "基金，债券，回购，权证，ETF").
-HISTORYDATA_EXPORT bool isTypedStock126Or100017(const std::string& market, const std::string& code);
+bool isTypedStock126Or100017(const std::string& market, const std::string& code);
 
 // The category word an instrument falls under, or an empty text. The full test knows
 // "股票", "基金，债券，回购，权证，ETF" and "指数"; the short one only "股票".
-HISTORYDATA_EXPORT QString solutionCategory(const std::string& market, const std::string& code,
-                                            bool fullTest);
+QString solutionCategory(const std::string& market, const std::string& code, bool fullTest);
 
 // What one picker has chosen.
 struct CSolutionPickerChoice
@@ -95,11 +93,11 @@ struct CSolutionBuild
     bool datesValid = true;
 };
 
-HISTORYDATA_EXPORT CSolutionBuild composeSolutionRule(const CSolutionChoices& choices);
+CSolutionBuild composeSolutionRule(const CSolutionChoices& choices);
 
 // Inserts code into the market's set; a market whose set is empty (the whole market)
 // stays whole.
-HISTORYDATA_EXPORT void addSolutionCode(QMap<QString, QSet<QString>>& marketList,
-                                        const QString& market, const QString& code);
+void addSolutionCode(QMap<QString, QSet<QString>>& marketList, const QString& market,
+                     const QString& code);
 
 }  // namespace DM

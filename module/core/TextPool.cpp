@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 
 namespace DM {
 

@@ -3,12 +3,10 @@
 #include <cstddef>
 #include <string>
 
-#include "module/HistoryDataExport.h"
-
 namespace DM {
 
 // Receives a text piece by piece, in order, so that a large file need not be held whole.
-class HISTORYDATA_EXPORT TextSink
+class TextSink
 {
 public:
     virtual ~TextSink() = default;

@@ -5,19 +5,17 @@
 #include <QTime>
 #include <optional>
 
-#include "module/HistoryDataExport.h"
-
 namespace DM {
 
 // Entries of the engine's timed-download settings.
-HISTORYDATA_EXPORT extern const QString kTimeDownloadSetting;  // "timeDownload": "1" or "0"
-HISTORYDATA_EXPORT extern const QString kTimeSetting;          // "time": "hh:mm"
-HISTORYDATA_EXPORT extern const QString kAutoClosingSetting;   // "autoClosing": "1" or "0"
-HISTORYDATA_EXPORT extern const QString kSolutionNameSetting;  // "solutionName"
+extern const QString kTimeDownloadSetting;  // "timeDownload": "1" or "0"
+extern const QString kTimeSetting;          // "time": "hh:mm"
+extern const QString kAutoClosingSetting;   // "autoClosing": "1" or "0"
+extern const QString kSolutionNameSetting;  // "solutionName"
 
 // What the scheme widget's timed-download controls show for stored settings; an entry
 // that is absent leaves its control as built.
-struct HISTORYDATA_EXPORT CTimeDownloadControls
+struct CTimeDownloadControls
 {
     std::optional<bool> timeDownload;
     bool hasTime = false;
@@ -26,11 +24,10 @@ struct HISTORYDATA_EXPORT CTimeDownloadControls
     std::optional<bool> autoClosing;
 };
 
-HISTORYDATA_EXPORT CTimeDownloadControls timeDownloadControls(
-    const QMap<QString, QString>& settings);
+CTimeDownloadControls timeDownloadControls(const QMap<QString, QString>& settings);
 
 // The stored forms of a check box and of the time edit.
-HISTORYDATA_EXPORT QString flagSettingText(bool on);
-HISTORYDATA_EXPORT QString timeSettingText(const QTime& time);
+QString flagSettingText(bool on);
+QString timeSettingText(const QTime& time);
 
 }  // namespace DM

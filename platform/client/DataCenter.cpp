@@ -1,10 +1,12 @@
 #include "client/DataCenter.h"
 
 #include <QDate>
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "client/Clock.h"
 #include "client/DefaultUniverse.h"
@@ -22,7 +24,11 @@ using mdservice::InstrumentSet;
 struct Market
 {
     InstrumentSet set;
-    std::unordered_map<std::string, InstrumentSet::const_iterator> byCode;
+    // The set again in its own order, as plain arrays: the type questions walk these by
+    // position rather than through the tree, and compare a code's address, not its text.
+    std::vector<const std::string*> codes;
+    std::vector<int> types;
+    std::unordered_map<std::string, std::size_t> byCode;  // position in `codes`
 };
 
 // Never changed once built, and never freed (see Store): a reader needs no lock and may
@@ -43,21 +49,47 @@ struct Universe final : std::enable_shared_from_this<Universe>
 std::shared_ptr<Universe> build(const std::vector<CInstrumentDetailPtr>& list)
 {
     auto u = std::make_shared<Universe>();
+    u->byKey.reserve(list.size());
+    u->byCode.reserve(list.size());
     for (const auto& inst : list) {
-        if (!inst)
-            continue;
-        InstrumentSet& set = u->byMarket[inst->market()].set;
-        set.erase(inst);  // same (market, code): the later one wins
-        set.insert(inst);
-        u->byKey[inst->key()] = inst;
+        if (inst)
+            u->byKey[inst->key()] = inst;  // same key: the later one wins
     }
-    for (auto& m : u->byMarket) {
-        m.second.byCode.reserve(m.second.set.size());
-        for (const auto& inst : m.second.set) {
-            u->byCode.emplace(inst->code(), inst);  // emplace keeps the first market's
+    // The sets are filled in their own order, each instrument placed at the end: no tree
+    // search per instrument (the generated universe comes in that order already).
+    std::vector<CInstrumentDetailPtr> sorted;
+    sorted.reserve(list.size());
+    for (const auto& inst : list) {
+        if (inst)
+            sorted.push_back(inst);
+    }
+    const mdservice::InstrumentLess less;
+    if (!std::is_sorted(sorted.begin(), sorted.end(), less))
+        std::stable_sort(sorted.begin(), sorted.end(), less);
+    InstrumentSet* set = nullptr;
+    const std::string* marketName = nullptr;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const CInstrumentDetailPtr& inst = sorted[i];
+        // Same (market, code) again: the later one in the list wins.
+        if (i + 1 < sorted.size() && !less(inst, sorted[i + 1]))
+            continue;
+        if (!marketName || *marketName != inst->market()) {
+            set = &u->byMarket[inst->market()].set;
+            marketName = &inst->market();
         }
-        for (auto it = m.second.set.cbegin(); it != m.second.set.cend(); ++it)
-            m.second.byCode.emplace((*it)->code(), it);
+        set->insert(set->end(), inst);
+    }
+    for (auto& entry : u->byMarket) {
+        Market& m = entry.second;
+        m.codes.reserve(m.set.size());
+        m.types.reserve(m.set.size());
+        m.byCode.reserve(m.set.size());
+        for (const auto& inst : m.set) {
+            u->byCode.emplace(inst->code(), inst);  // emplace keeps the first market's
+            m.byCode.emplace(inst->code(), m.codes.size());
+            m.codes.push_back(&inst->code());
+            m.types.push_back(inst->typeId());
+        }
     }
     return u;
 }
@@ -105,49 +137,70 @@ const InstrumentSet& emptySet()
 
 // Where this thread's last type question landed. The walks go through a market's set in
 // order and ask up to eight types of each instrument: the answer is nearly always the same
-// instrument or the next one, found without hashing the code.
+// instrument or the next one, found by the code's address without hashing it. Plain data
+// (the market's name in place), so that reaching it costs no call per question.
 struct Cursor
 {
     const Universe* universe = nullptr;
-    const Market* market = nullptr;
-    std::string marketName;
-    InstrumentSet::const_iterator at;
+    const Market* market = nullptr;  // null: the market named is not in the store
+    char name[15] = {};
+    std::size_t nameSize = 0;
+    bool named = false;  // name[0, nameSize) is the market asked for last
+    std::size_t at = 0;
     bool placed = false;  // `at` is an instrument of `market`
 };
+
+bool sameName(const Cursor& c, const std::string& market)
+{
+    if (!c.named || market.size() != c.nameSize)
+        return false;
+    for (std::size_t i = 0; i < market.size(); ++i)
+        if (market[i] != c.name[i])
+            return false;
+    return true;
+}
+
+void aim(Cursor& c, const Universe& u, const std::string& market)
+{
+    c.universe = &u;
+    c.market = u.market(market);
+    c.placed = false;
+    // A name too long to keep is looked up every time (no market's is).
+    c.named = market.size() <= sizeof c.name;
+    if (c.named) {
+        market.copy(c.name, market.size());
+        c.nameSize = market.size();
+    }
+}
 
 }  // namespace
 
 int storeTypeId(const std::string& market, const std::string& code)
 {
     const Universe& u = current();
-    thread_local Cursor c;
-    if (c.universe != &u || c.marketName != market) {
-        c.universe = &u;
-        c.market = u.market(market);
-        c.marketName = market;
-        c.placed = false;
-    }
-    if (!c.market)
+    static thread_local Cursor c __attribute__((tls_model("initial-exec")));
+    if (c.universe != &u || !sameName(c, market))
+        aim(c, u, market);
+    const Market* m = c.market;
+    if (!m)
         return -1;
     if (c.placed) {
         // The walks pass the instrument's own code: its address alone tells (instruments
         // are never freed nor changed).
-        const std::string& own = (*c.at)->code();
-        if (&own == &code || own == code)
-            return (*c.at)->typeId();
-        const auto next = std::next(c.at);
-        if (next != c.market->set.cend() &&
-            (&(*next)->code() == &code || (*next)->code() == code)) {
+        if (m->codes[c.at] == &code)
+            return m->types[c.at];
+        const std::size_t next = c.at + 1;
+        if (next < m->codes.size() && m->codes[next] == &code) {
             c.at = next;
-            return (*next)->typeId();
+            return m->types[next];
         }
     }
-    const auto it = c.market->byCode.find(code);
-    c.placed = it != c.market->byCode.cend();
+    const auto it = m->byCode.find(code);
+    c.placed = it != m->byCode.cend();
     if (!c.placed)
         return -1;
     c.at = it->second;
-    return (*c.at)->typeId();
+    return m->types[c.at];
 }
 
 const InstrumentSet& DataCenter::getInstruments(const std::string& market)

@@ -194,4 +194,12 @@ std::string sampleStructuredFundCsv()
     return out;
 }
 
+std::vector<std::string> sampleStructuredFundKeys()
+{
+    std::vector<std::string> keys;
+    for (int i = 0; i < kStructuredFunds; ++i)
+        keys.push_back(code6(161801 + i) + " " + structuredName(i));
+    return keys;
+}
+
 }  // namespace DM

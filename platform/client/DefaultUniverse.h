@@ -30,4 +30,7 @@ std::vector<mdservice::CInstrumentDetailPtr> generateDefaultUniverse(const QDate
 // per fund: "code","name",mother.OF,A.OF,B.OF), for seeding a demo configuration.
 std::string sampleStructuredFundCsv();
 
+// The funds of that list as the module keys them ("code name"), in the list's order.
+std::vector<std::string> sampleStructuredFundKeys();
+
 }  // namespace DM

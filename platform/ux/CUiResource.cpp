@@ -69,7 +69,7 @@ ColorTable darkColors()
     };
 }
 
-struct FontSpec
+struct FontRecipe
 {
     bool fixed;  // the fixed font's family, else the default UI font's
     int pixelSize;  // at scale 1
@@ -78,24 +78,24 @@ struct FontSpec
 
 // The client's layouts are laid out for 12 px text. Pixel sizes, not points, so that
 // every platform and screen resolution draws the same text in the same room.
-const QHash<QString, FontSpec>& fontSpecs()
+const QHash<QString, FontRecipe>& fontRecipes()
 {
-    static const auto* specs = new QHash<QString, FontSpec>{
+    static const auto* recipes = new QHash<QString, FontRecipe>{
         {QStringLiteral("fnt_default_normal_fix"), {true, 12, false}},
         {QStringLiteral("fnt_default_normal"), {false, 12, false}},
         {QStringLiteral("fnt_default_small"), {false, 11, false}},
         {QStringLiteral("fnt_default_title"), {false, 13, true}},
     };
-    return *specs;
+    return *recipes;
 }
 
-QFont themeFont(const FontSpec& spec, double scale)
+QFont themeFont(const FontRecipe& recipe, double scale)
 {
-    QFont font(spec.fixed ? CUiResource::fixedFamily() : CUiResource::defaultFamily());
+    QFont font(recipe.fixed ? CUiResource::fixedFamily() : CUiResource::defaultFamily());
     // Where the family is missing, fontconfig picks one of the same kind.
-    font.setStyleHint(spec.fixed ? QFont::Monospace : QFont::SansSerif);
-    font.setPixelSize(std::max(1, int(std::lround(spec.pixelSize * scale))));
-    font.setBold(spec.bold);
+    font.setStyleHint(recipe.fixed ? QFont::Monospace : QFont::SansSerif);
+    font.setPixelSize(std::max(1, int(std::lround(recipe.pixelSize * scale))));
+    font.setBold(recipe.bold);
     return font;
 }
 
@@ -134,8 +134,8 @@ QColor CUiResource::getColor(const QString& key)
 
 QFont CUiResource::getFont(const QString& key)
 {
-    auto it = fontSpecs().find(key);
-    if (it == fontSpecs().end())
+    auto it = fontRecipes().find(key);
+    if (it == fontRecipes().end())
         return QApplication::font();
     return themeFont(it.value(), state().scale);
 }

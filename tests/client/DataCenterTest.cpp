@@ -80,6 +80,34 @@ TEST(DataCenter, InstrumentsOrderedByCodeWhateverTheInsertionOrder)
     EXPECT_TRUE(DM::DataCenter::getInstruments("SH600000").empty());  // a key is no market
     EXPECT_EQ(DM::DataCenter::getInstrument("SH600000")->name(), "later");
     EXPECT_EQ(DM::DataCenter::getMarkets(), (std::vector<std::string>{"SH", "SZ"}));
+    // The set holds the later one too, and the type questions read it.
+    for (const auto& inst : DM::DataCenter::getInstruments("SH")) {
+        if (inst->code() == "600000") {
+            EXPECT_EQ(inst->name(), "later");
+        }
+    }
+    EXPECT_TRUE(mdservice::StockTypeCenter::isTypedStock(100016, "SH", "600000"));
+}
+
+// Already in the store's order, repeats side by side: each kept once, the later one.
+TEST(DataCenter, OrderedInputKeepsTheLaterOfEachRepeat)
+{
+    test::ScopedInstruments fixture({
+        test::instrument("SH", "600000", 100003, "first"),
+        test::instrument("SH", "600000", 100005, "second"),
+        test::instrument("SH", "600000", 100016, "third"),
+        test::instrument("SH", "600001", 100003),
+        test::instrument("SZ", "000001", 100003, "first"),
+        test::instrument("SZ", "000001", 100005, "second"),
+    });
+    const InstrumentSet& sh = DM::DataCenter::getInstruments("SH");
+    EXPECT_EQ(codesOf(sh), (std::vector<std::string>{"600000", "600001"}));
+    EXPECT_EQ((*sh.begin())->name(), "third");
+    const InstrumentSet& sz = DM::DataCenter::getInstruments("SZ");
+    ASSERT_EQ(sz.size(), 1u);
+    EXPECT_EQ((*sz.begin())->name(), "second");
+    EXPECT_TRUE(mdservice::StockTypeCenter::isTypedStock(100016, "SH", "600000"));
+    EXPECT_TRUE(mdservice::StockTypeCenter::isTypedStock(100005, "SZ", "000001"));
 }
 
 TEST(DataCenter, LookupByKeyOrCode)

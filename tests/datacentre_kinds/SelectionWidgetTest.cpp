@@ -5,7 +5,7 @@
 
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
-#include "module/CSuppleDataDialog/HistoryContracts.h"
+#include "module/CSuppleDataDialog/core/HistoryContracts.h"
 #include "tests/support/DataCentreWidgetFixture.h"
 #include "ux/CLineEdit.h"
 #include "ux/CMediumNormalButton.h"

@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "client/TimeSeq.h"
-#include "module/CSuppleDataDialog/DataRanges.h"
+#include "module/CSuppleDataDialog/core/DataRanges.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "module/CSuppleDataDialog/HistoryContracts.h"
+#include "module/CSuppleDataDialog/core/HistoryContracts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "module/CSuppleDataDialog/MarketByExchange.h"
+#include "module/CSuppleDataDialog/core/MarketByExchange.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "module/CSuppleDataDialog/SelectionWalk.h"
+#include "module/core/SelectionWalk.h"
 #include "tests/support/DataCentreInstruments.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 
-#include "module/StructuredFundFile.h"
+#include "module/core/StructuredFundFile.h"
 
 namespace {
 

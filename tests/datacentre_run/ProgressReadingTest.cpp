@@ -4,9 +4,9 @@
 #include <QDateTime>
 
 #include "client/TimeSeq.h"
-#include "module/CSuppleDataDialog/MissingDataReport.h"
-#include "module/CSuppleDataDialog/SuppleProgressReading.h"
-#include "module/CSuppleDataDialog/SuppleServiceMessage.h"
+#include "module/CSuppleDataDialog/core/MissingDataReport.h"
+#include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
+#include "module/CSuppleDataDialog/core/SuppleServiceMessage.h"
 
 namespace {
 

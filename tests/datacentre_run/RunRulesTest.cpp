@@ -4,9 +4,9 @@
 #include <map>
 
 #include "client/TimeSeq.h"
-#include "module/CSuppleDataDialog/SuppleRequestBuild.h"
-#include "module/CSuppleDataDialog/SuppleRunRules.h"
-#include "module/SuppleMentField.h"
+#include "module/core/SuppleMentField.h"
+#include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
+#include "module/CSuppleDataDialog/core/SuppleRunRules.h"
 
 namespace {
 
@@ -184,11 +184,11 @@ TEST(SuppleRunRulesTest, StopOfEveryKind)
     const QString contracts = QStringLiteral("过期合约列表无法取消下载");
     const QString etf = QStringLiteral("ETF申赎清单无法取消下载");
     const std::map<int, CSuppleStopRule> special = {
-        {5, {C::FinanceStop, QString(), 0}}, {6, {C::DrStop, QString(), 0}},
-        {8, {C::None, QString(), 1}},        {11, {C::Downloader, QString(), 0}},
-        {18, {C::Downloader, QString(), 0}}, {20, {C::None, contracts, 0}},
-        {22, {C::None, contracts, 0}},       {23, {C::None, etf, 0}},
-        {21, {C::None, QString(), 0}},       {26, {C::None, QString(), 0}},
+        {SUPPLEMENT_FIELD_FINANCE, {C::FinanceStop, QString(), 0}}, {SUPPLEMENT_FIELD_EX_RIGHTS, {C::DrStop, QString(), 0}},
+        {SUPPLEMENT_FIELD_SECTOR_STOCKS, {C::None, QString(), 1}},        {SUPPLEMENT_FIELD_STRUCTURED_FUND, {C::Downloader, QString(), 0}},
+        {SUPPLEMENT_FIELD_TURNOVER, {C::Downloader, QString(), 0}}, {SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST, {C::None, contracts, 0}},
+        {SUPPLEMENT_FIELD_MAIN_CONTRACTS, {C::None, contracts, 0}},       {SUPPLEMENT_FIELD_ETF_LIST, {C::None, etf, 0}},
+        {SUPPLEMENT_FIELD_BOND_INFO, {C::None, QString(), 0}},       {SUPPLEMENT_FIELD_FACTOR, {C::None, QString(), 0}},
     };
     for (int kind = 0; kind < kSuppleMentFieldCount; ++kind) {
         const auto it = special.find(kind);
@@ -205,21 +205,21 @@ TEST(SuppleRunRulesTest, WorkerCallsAndIdleKinds)
 {
     using W = ESuppleCall;
     const std::map<int, W> calls = {
-        {2, W::History},           {11, W::History},        {16, W::History},
-        {17, W::History},          {19, W::History},        {25, W::History},
-        {27, W::History},          {28, W::History},        {18, W::Turnover},
-        {5, W::Finance},           {6, W::DividData},       {7, W::RreDividData},
-        {8, W::SectorStock},       {9, W::IndustryData},    {10, W::Macro},
-        {20, W::HistoryContracts}, {22, W::ChangeBondData}, {23, W::InitEtf},
-        {24, W::AllSectorData},
+        {SUPPLEMENT_FIELD_TICK, W::History},           {SUPPLEMENT_FIELD_STRUCTURED_FUND, W::History},        {SUPPLEMENT_FIELD_KLINE, W::History},
+        {SUPPLEMENT_FIELD_ADVANCED, W::History},          {SUPPLEMENT_FIELD_LONGHUBANG, W::History},        {SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE, W::History},
+        {SUPPLEMENT_FIELD_HSGT_CAPITAL, W::History},          {SUPPLEMENT_FIELD_LIANGRONG, W::History},        {SUPPLEMENT_FIELD_TURNOVER, W::Turnover},
+        {SUPPLEMENT_FIELD_FINANCE, W::Finance},           {SUPPLEMENT_FIELD_EX_RIGHTS, W::DividData},       {SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND, W::RreDividData},
+        {SUPPLEMENT_FIELD_SECTOR_STOCKS, W::SectorStock},       {SUPPLEMENT_FIELD_INDUSTRY_STOCKS, W::IndustryData},    {SUPPLEMENT_FIELD_MACRO, W::Macro},
+        {SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST, W::HistoryContracts}, {SUPPLEMENT_FIELD_MAIN_CONTRACTS, W::ChangeBondData}, {SUPPLEMENT_FIELD_ETF_LIST, W::InitEtf},
+        {SUPPLEMENT_FIELD_ALL_SECTORS, W::AllSectorData},
     };
     for (int kind = 0; kind < kSuppleMentFieldCount; ++kind) {
         const auto it = calls.find(kind);
         EXPECT_EQ(suppleWorkerCall(kind), it == calls.end() ? W::None : it->second) << kind;
     }
     for (int kind = 0; kind < kSuppleMentFieldCount; ++kind) {
-        const bool idle = kind == 6 || kind == 7 || kind == 9 || kind == 20 || kind == 22 ||
-                          kind == 23 || kind == 29;
+        const bool idle = kind == SUPPLEMENT_FIELD_EX_RIGHTS || kind == SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND || kind == SUPPLEMENT_FIELD_INDUSTRY_STOCKS || kind == SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST || kind == SUPPLEMENT_FIELD_MAIN_CONTRACTS ||
+                          kind == SUPPLEMENT_FIELD_ETF_LIST || kind == SUPPLEMENT_FIELD_PRIVATE_FUND_INFO;
         EXPECT_EQ(suppleKindStaysIdle(kind), idle) << kind;
     }
 }
@@ -230,11 +230,11 @@ TEST(SuppleRunRulesTest, FollowUpByCaption)
     std::map<int, F> want;
     for (int kind = 0; kind < kSuppleMentFieldCount; ++kind)
         want[kind] = F::NotifyHost;
-    for (int kind : {6, 7, 8, 9, 24, 5, 11, 18})
+    for (int kind : {SUPPLEMENT_FIELD_EX_RIGHTS, SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND, SUPPLEMENT_FIELD_SECTOR_STOCKS, SUPPLEMENT_FIELD_INDUSTRY_STOCKS, SUPPLEMENT_FIELD_ALL_SECTORS, SUPPLEMENT_FIELD_FINANCE, SUPPLEMENT_FIELD_STRUCTURED_FUND, SUPPLEMENT_FIELD_TURNOVER})
         want[kind] = F::None;
-    want[10] = F::MacroTree;
-    want[21] = F::CodeListChanged;
-    want[20] = F::CodeListChangedAndHistory;
+    want[SUPPLEMENT_FIELD_MACRO] = F::MacroTree;
+    want[SUPPLEMENT_FIELD_BOND_INFO] = F::CodeListChanged;
+    want[SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST] = F::CodeListChangedAndHistory;
     for (const auto& w : want)
         EXPECT_EQ(suppleFollowUp(getSuppleMentFieldName(static_cast<ESuppleMentField>(w.first))),
                   w.second)

@@ -14,6 +14,7 @@
 #include "datasource/HistoryDataDownloader.h"
 #include "datasource/IndexTest.h"
 #include "datasource/Orvo.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/PlatformSeams.h"
 
 namespace {
@@ -203,7 +204,8 @@ TEST_F(DemoDataSourceAsync, StopEndsTheDownloadAndNothingIsReportedAfterIt)
     ASSERT_TRUE(reports.waitFor(2));
     downloader()->stopDownload();
     const size_t atStop = reports.all().size();
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // The download's thread has ended: whatever it was going to report is in.
+    ASSERT_TRUE(test::waitUntil([&] { return demo->activeDownloads() == 0; }));
     EXPECT_EQ(reports.all().size(), atStop);
     EXPECT_LT(reports.all().back().b, 40);
     EXPECT_EQ(demo->activeDownloads(), 0);
@@ -247,7 +249,8 @@ TEST_F(DemoDataSourceAsync, CallbackMayCallBackIntoTheLibrary)
     };
     downloader()->getHistoryDataAsync2(request({"SH"}, {{"600000", "600001", "000001"}}), cb);
     ASSERT_TRUE(second.waitForEnd());
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    // The download's thread has ended: whatever it was going to report is in.
+    ASSERT_TRUE(test::waitUntil([&] { return demo->activeDownloads() == 0; }));
     EXPECT_EQ(firstReports.load(), 1);
     EXPECT_EQ(second.all().back().a, 1);
 }
@@ -285,7 +288,8 @@ TEST_F(DemoDataSourceAsync, FinanceDownloadReportsMarketAndCodeAndStops)
     ASSERT_TRUE(stopped.waitFor(1));
     orvo::stopDownFinanceData();
     const size_t n = stopped.all().size();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The download's thread has ended: whatever it was going to report is in.
+    ASSERT_TRUE(test::waitUntil([&] { return demo->activeDownloads() == 0; }));
     EXPECT_EQ(stopped.all().size(), n);
     EXPECT_LT(stopped.all().back().b, 7);
 }

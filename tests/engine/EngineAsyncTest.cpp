@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "module/CAdvancedSupplementManager.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/SupplementMsgType.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/EventWait.h"
 
 namespace {
-
-using test::EngineAccess;
 
 const char kHistory[] = "getHistoryDataAsync2";
 
@@ -29,13 +28,14 @@ TEST_F(SchemeEngineAsync, ARunReportedFromLibraryThreads)
         << "the call is made on the rule's worker thread";
 
     m_ds->fireFromThread(kHistory, 2, 1, "SH600000");
-    settle();
+    flush();
     EXPECT_EQ(m_ds->count(kHistory), 1);
     m_ds->fireFromThread(kHistory, 2, 2, "SH600001");
     ASSERT_TRUE(waitForCalls(kHistory, 2));
     m_ds->fireFromThread(kHistory, 1, 1, "SH600000");
-    ASSERT_TRUE(waitUntil([&] { return !messagesOfType(DM::SUPPLEMENT_MSG_FINISHED).empty(); }));
-    settle();
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !messagesOfType(DM::SUPPLEMENT_MSG_FINISHED).empty(); }));
+    flush();
 
     for (const auto& m : messages())
         EXPECT_TRUE(m.onUiThread) << m.type << " " << m.a << "/" << m.b;
@@ -45,9 +45,9 @@ TEST_F(SchemeEngineAsync, ARunReportedFromLibraryThreads)
             progress.emplace_back(m.a, m.b);
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{2, 1}, {2, 2}, {1, 1}}));
     EXPECT_EQ(messagesOfType(DM::SUPPLEMENT_MSG_FINISHED).size(), 1u);
-    EXPECT_FALSE(EngineAccess::supplementing(e));
-    EXPECT_TRUE(EngineAccess::runningSolution(e).isEmpty());
-    EXPECT_TRUE(EngineAccess::pendingRules(e).isEmpty());
+    EXPECT_FALSE(DM::CAdvancedSupplementManagerProbe(e).supplementing());
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).runningSolution().isEmpty());
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).pendingRules().isEmpty());
 }
 
 TEST_F(SchemeEngineAsync, CallbacksAfterReleaseNeverReachAnEngine)
@@ -59,20 +59,20 @@ TEST_F(SchemeEngineAsync, CallbacksAfterReleaseNeverReachAnEngine)
     // No engine: the report is dropped without making one.
     m_ds->fireFromThread(kHistory, 1, 1, "x");
     m_ds->fire(kHistory, -1, 0, "x");
-    settle();
-    EXPECT_FALSE(EngineAccess::exists());
+    flush();
+    EXPECT_FALSE(DM::CAdvancedSupplementManagerProbe::exists());
 
     // A new engine with a run of its own ignores the old engine's callback.
     addScheme("s", {rule(DM::ADVANCED_DATA_KLINE), rule(DM::ADVANCED_DATA_TICK, 0)});
     engine()->supplementSolution("s");
     ASSERT_TRUE(waitForCalls(kHistory, 2));
-    settle();
+    ASSERT_TRUE(waitForWorkerEnds(1));
     clearMessages();
     m_ds->fireFromThread(kHistory, 1, 1, "x", 0);
     m_ds->fireFromThread(kHistory, -1, 0, "x", 0);
-    settle();
+    flush();
     EXPECT_TRUE(messages().empty());
-    EXPECT_TRUE(EngineAccess::supplementing(engine()));
+    EXPECT_TRUE(probe().supplementing());
     EXPECT_EQ(m_ds->count(kHistory), 2);
 }
 
@@ -88,13 +88,15 @@ TEST_F(SchemeEngineAsync, ReportsRacingReleaseAreDroppedSafely)
             for (int i = 1; go && i < 100000; ++i)
                 m_ds->fire(kHistory, 100000, i, "x", 0);
         });
-    settle(20);
+    // Some reports are through before the engine goes.
+    ASSERT_TRUE(
+        test::waitUntil([&] { return messagesOfType(DM::SUPPLEMENT_MSG_PROGRESS).size() > 10; }));
     releaseEngine();  // while reports are being posted
-    settle(20);
+    flush();
     go = false;
     for (auto& t : reporters)
         t.join();
-    settle();
+    flush();
     SUCCEED();
 }
 
@@ -108,7 +110,7 @@ TEST_F(SchemeEngineConcurrent, ManyReportsFromSeveralThreadsWhileTheMapsChange)
     auto* e = engine();
     e->supplementSolution("s");
     ASSERT_TRUE(waitForCalls(kHistory, 1));
-    settle();
+    ASSERT_TRUE(waitForWorkerEnds(1));
     clearMessages();
 
     constexpr int kThreads = 4;
@@ -139,12 +141,13 @@ TEST_F(SchemeEngineConcurrent, ManyReportsFromSeveralThreadsWhileTheMapsChange)
     }
     for (auto& t : reporters)
         t.join();
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(test::waitUntil(
         [&] { return messagesOfType(DM::SUPPLEMENT_MSG_PROGRESS).size() >= kThreads * kReports; }));
     EXPECT_EQ(messagesOfType(DM::SUPPLEMENT_MSG_FINISHED).size(), 0u);
     m_ds->fireFromThread(kHistory, kTotal, kTotal, "SH600000");
-    ASSERT_TRUE(waitUntil([&] { return !messagesOfType(DM::SUPPLEMENT_MSG_FINISHED).empty(); }));
-    settle();
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !messagesOfType(DM::SUPPLEMENT_MSG_FINISHED).empty(); }));
+    flush();
     for (const auto& m : messages())
         EXPECT_TRUE(m.onUiThread);
     EXPECT_EQ(messagesOfType(DM::SUPPLEMENT_MSG_PROGRESS).size(),

@@ -2,9 +2,9 @@
 
 #include <QTime>
 
-#include "module/DailyTimer.h"
-#include "module/ServiceProgressText.h"
-#include "module/SupplementStepReport.h"
+#include "module/core/DailyTimer.h"
+#include "module/core/ServiceProgressText.h"
+#include "module/core/SupplementStepReport.h"
 
 namespace {
 

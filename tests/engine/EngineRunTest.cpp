@@ -2,14 +2,14 @@
 
 #include "client/SHMStockListCache.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/ReceiveMsgCode.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/ReceiveMsgCode.h"
+#include "module/core/SupplementMsgType.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/EventWait.h"
 
 namespace {
 
 using DM::CAdvancedRequestParam;
-using test::EngineAccess;
 using test::SupplementMsg;
 
 const char kHistory[] = "getHistoryDataAsync2";
@@ -48,7 +48,7 @@ protected:
     void completeLatest(const char* name = kHistory)
     {
         ASSERT_TRUE(m_ds->fire(name, 1, 1, "SH600000"));
-        settle();
+        flush();
     }
 
     static CAdvancedRequestParam withMeta(CAdvancedRequestParam r, int metaId)
@@ -70,8 +70,9 @@ TEST_F(SchemeEngineRunAsync, RulesRunInKeyOrderAndEachEndsOnItsLastReport)
 
     ASSERT_TRUE(m_ds->fire(kHistory, 3, 1, "SH600000"));
     ASSERT_TRUE(m_ds->fire(kHistory, 3, 2, "SH600001"));
-    settle();
-    EXPECT_EQ(m_ds->count(kHistory), 1) << "the next rule waits for the last report";
+    flush();
+    EXPECT_EQ(probe().pendingRules().size(), 2) << "the next rule waits for the last report";
+    EXPECT_EQ(m_ds->count(kHistory), 1);
     ASSERT_TRUE(m_ds->fire(kHistory, 3, 3, "SH000001"));
     waitForHistory(2);
     EXPECT_EQ(m_ds->calls(kHistory)[1].request.dataCode, 4002);
@@ -91,13 +92,13 @@ TEST_F(SchemeEngineRunAsync, RulesRunInKeyOrderAndEachEndsOnItsLastReport)
     EXPECT_EQ(m_ds->calls(kHistory)[2].request.dataCode, 3000);
     EXPECT_EQ(finished(), 0);
     completeLatest();
-    ASSERT_TRUE(waitUntil([&] { return finished() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return finished() == 1; }));
     const auto done = messagesOfType(DM::SUPPLEMENT_MSG_FINISHED)[0];
     EXPECT_EQ(done.a, 0);
     EXPECT_EQ(done.b, 0);
     EXPECT_TRUE(done.text1.isEmpty() && done.text2.isEmpty());
-    EXPECT_TRUE(EngineAccess::runningSolution(engine()).isEmpty());
-    EXPECT_FALSE(EngineAccess::supplementing(engine()));
+    EXPECT_TRUE(probe().runningSolution().isEmpty());
+    EXPECT_FALSE(probe().supplementing());
     EXPECT_TRUE(engine()->isStarted()) << "the widget owns the busy flag";
 }
 
@@ -113,21 +114,22 @@ TEST_F(SchemeEngineRunAsync, TheFinishedMessageFollowsTheEndOfTheRun)
                      [&](int type, int, int, QString, QString) {
                          if (type != DM::SUPPLEMENT_MSG_FINISHED || restarts > 0)
                              return;
-                         idleWhenToldAndRestarted = !EngineAccess::supplementing(e) &&
-                                                    EngineAccess::runningSolution(e).isEmpty();
+                         idleWhenToldAndRestarted =
+                             !DM::CAdvancedSupplementManagerProbe(e).supplementing() &&
+                             DM::CAdvancedSupplementManagerProbe(e).runningSolution().isEmpty();
                          ++restarts;
                          e->supplementSolution("s");
                      });
     e->supplementSolution("s");
     waitForHistory(1);
     completeLatest();
-    ASSERT_TRUE(waitUntil([&] { return restarts == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return restarts == 1; }));
     EXPECT_TRUE(idleWhenToldAndRestarted);
     waitForHistory(2);
-    EXPECT_TRUE(EngineAccess::supplementing(e));
-    EXPECT_EQ(EngineAccess::runningSolution(e), QStringLiteral("s"));
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).supplementing());
+    EXPECT_EQ(DM::CAdvancedSupplementManagerProbe(e).runningSolution(), QStringLiteral("s"));
     completeLatest();
-    ASSERT_TRUE(waitUntil([&] { return finished() == 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return finished() == 2; }));
 }
 
 TEST_F(SchemeEngineRunAsync, ACallbackFailureStopsTheRunOnce)
@@ -136,13 +138,13 @@ TEST_F(SchemeEngineRunAsync, ACallbackFailureStopsTheRunOnce)
     engine()->supplementSolution("s");
     waitForHistory(1);
     ASSERT_TRUE(m_ds->fire(kHistory, -1, 0, "boom"));
-    ASSERT_TRUE(waitUntil([&] { return !errors().empty(); }));
-    settle();
+    ASSERT_TRUE(test::waitUntil([&] { return !errors().empty(); }));
+    flush();
     EXPECT_EQ(errors(), std::vector<QString>{QStringLiteral("下载错误")});
     EXPECT_EQ(m_ds->count("stopDownload"), 1);
     EXPECT_EQ(m_ds->count(kHistory), 1);
-    EXPECT_TRUE(EngineAccess::pendingRules(engine()).isEmpty());
-    EXPECT_FALSE(EngineAccess::supplementing(engine()));
+    EXPECT_TRUE(probe().pendingRules().isEmpty());
+    EXPECT_FALSE(probe().supplementing());
     EXPECT_EQ(finished(), 0);
 }
 
@@ -150,20 +152,24 @@ TEST_F(SchemeEngineRunAsync, ReportsOfAnotherKeyOrOutsideARunAreIgnored)
 {
     addScheme("s", {rule(DM::ADVANCED_DATA_KLINE), rule(DM::ADVANCED_DATA_TICK, 0)});
     auto* e = engine();
-    EngineAccess::callSuppleProgress(e, 0, 1, QStringLiteral("advancedsuppledata"), 0);
-    EngineAccess::callSuppleProgress(e, -1, 0, QStringLiteral("advancedsuppledata"), 0);
+    DM::CAdvancedSupplementManagerProbe(e).callSuppleProgress(
+        0, 1, QStringLiteral("advancedsuppledata"), 0);
+    DM::CAdvancedSupplementManagerProbe(e).callSuppleProgress(
+        -1, 0, QStringLiteral("advancedsuppledata"), 0);
     EXPECT_TRUE(messages().empty()) << "no run in progress";
 
     e->supplementSolution("s");
     waitForHistory(1);
-    settle();
+    ASSERT_TRUE(waitForWorkerEnds(1));
     clearMessages();
-    EngineAccess::callSuppleProgress(e, 0, 1, QStringLiteral("suppledata"), 0);
-    EngineAccess::callSuppleProgress(e, -1, 0, QStringLiteral("suppledata"), 0);
-    settle();
+    DM::CAdvancedSupplementManagerProbe(e).callSuppleProgress(0, 1, QStringLiteral("suppledata"),
+                                                              0);
+    DM::CAdvancedSupplementManagerProbe(e).callSuppleProgress(-1, 0, QStringLiteral("suppledata"),
+                                                              0);
+    flush();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(m_ds->count(kHistory), 1);
-    EXPECT_TRUE(EngineAccess::supplementing(e));
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).supplementing());
 }
 
 TEST_F(SchemeEngineRunAsync, ServiceProgressMessages)
@@ -186,12 +192,13 @@ TEST_F(SchemeEngineRunAsync, ServiceProgressMessages)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         m_ds->clear();
+        clearMessages();
         engine()->supplementSolution("s");
         waitForHistory(1);
-        settle();
+        ASSERT_TRUE(waitForWorkerEnds(1));
         clearMessages();
         engine()->onReceiveMsg(DM::RECEIVE_MSG_PROGRESS, c.text);
-        settle();
+        flush();
         const auto progress = reports();
         ASSERT_EQ(progress.size(), c.progress ? 1u : 0u);
         if (c.progress) {
@@ -200,21 +207,26 @@ TEST_F(SchemeEngineRunAsync, ServiceProgressMessages)
             EXPECT_TRUE(progress[0].text1.isEmpty());
             EXPECT_EQ(progress[0].text2, QStringLiteral("K线数据"));
         }
+        // The next rule is taken at once; its worker's call follows on its own thread.
+        EXPECT_EQ(probe().pendingRules().size(), c.ends || c.fails ? 0 : 1);
+        if (c.ends) {
+            ASSERT_TRUE(waitForCalls(kHistory, 2));
+        }
         EXPECT_EQ(m_ds->count(kHistory), c.ends ? 2 : 1);
         EXPECT_EQ(errors().size(), c.fails ? 1u : 0u);
-        EXPECT_EQ(EngineAccess::supplementing(engine()), !c.fails);
+        EXPECT_EQ(probe().supplementing(), !c.fails);
         if (c.fails) {
             EXPECT_EQ(m_ds->count("stopDownload"), 1);
         }
         engine()->stopSupplement();
-        settle();
+        flush();
     }
 
     // Idle, a service message is someone else's: nothing shows.
     clearMessages();
     engine()->onReceiveMsg(DM::RECEIVE_MSG_PROGRESS, "-1_3");
     engine()->onReceiveMsg(DM::RECEIVE_MSG_PROGRESS, "3_3");
-    settle();
+    flush();
     EXPECT_TRUE(messages().empty());
 }
 
@@ -271,9 +283,9 @@ TEST_F(SchemeEngineRunAsync, BlockingTypesMakeTheirOwnReportAndWaitForTheService
         engine()->supplementSolution("s");
         ASSERT_TRUE(waitForCalls(c.call, 1));
         const QString caption = DM::getDataTypeName(c.dataType);
-        ASSERT_TRUE(
-            waitUntil([&] { return messagesOfType(DM::SUPPLEMENT_MSG_PROGRESS).size() == 2; }));
-        settle();
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return messagesOfType(DM::SUPPLEMENT_MSG_PROGRESS).size() == 2; }));
+        flush();
         const auto call = m_ds->calls(c.call)[0];
         EXPECT_EQ(call.flag, c.flag);
         if (c.dataType == DM::ADVANCED_DATA_SECTOR_STOCK) {
@@ -303,10 +315,10 @@ TEST_F(SchemeEngineRunAsync, AFailedBlockingCallStopsTheRun)
     m_ds->setBlockingResult(false);
     addScheme("s", {rule(DM::ADVANCED_DATA_DIVIDEND)});
     engine()->supplementSolution("s");
-    ASSERT_TRUE(waitUntil([&] { return !errors().empty(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !errors().empty(); }));
     EXPECT_EQ(errors(), std::vector<QString>{QStringLiteral("下载错误")});
     EXPECT_EQ(m_ds->count("stopDownDrData"), 1);
-    EXPECT_FALSE(EngineAccess::supplementing(engine()));
+    EXPECT_FALSE(probe().supplementing());
 }
 
 TEST_F(SchemeEngineRunAsync, TheRequestOfEveryDataType)
@@ -357,7 +369,7 @@ TEST_F(SchemeEngineRunAsync, TheRequestOfEveryDataType)
         EXPECT_EQ(request.codes[0], std::vector<std::string>{code});
         EXPECT_EQ(m_ds->count("downFinanceData"), 0) << "finance goes without table ids";
         ASSERT_TRUE(m_ds->fire(c.call, 1, 1, "x"));
-        ASSERT_TRUE(waitUntil([&] { return !EngineAccess::supplementing(engine()); }));
+        ASSERT_TRUE(test::waitUntil([&] { return !probe().supplementing(); }));
     }
 
     // The incremental range sets the flag.
@@ -401,18 +413,19 @@ TEST_F(SchemeEngineRunAsync, StopCallsTheStopOfTheCurrentTypeOnlyWhileRunning)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.started);
         m_ds->clear();
+        clearMessages();
         engine()->m_solutions.clear();
         addScheme("s", {rule(c.dataType)});
         engine()->supplementSolution("s");
         ASSERT_TRUE(waitForCalls(c.started, 1));
-        settle();
+        ASSERT_TRUE(waitForWorkerEnds(1));
         engine()->stopSupplement();
         EXPECT_EQ(stopCalls(), c.stop ? 1 : 0);
         if (c.stop) {
             EXPECT_EQ(m_ds->count(c.stop), 1);
         }
-        EXPECT_FALSE(EngineAccess::supplementing(engine()));
-        EXPECT_TRUE(EngineAccess::runningSolution(engine()).isEmpty());
+        EXPECT_FALSE(probe().supplementing());
+        EXPECT_TRUE(probe().runningSolution().isEmpty());
         engine()->stopSupplement();  // a second stop finds nothing running
         EXPECT_EQ(stopCalls(), c.stop ? 1 : 0);
     }
@@ -432,8 +445,8 @@ TEST_F(SchemeEngineRunAsync, RefusalsLeaveARunningSchemeAlone)
     e->supplementSolution("s");
     waitForHistory(1);
     e->supplementSolution("none");
-    EXPECT_EQ(EngineAccess::runningSolution(e), QStringLiteral("s"));
-    EXPECT_EQ(EngineAccess::pendingRules(e).size(), 1);
+    EXPECT_EQ(DM::CAdvancedSupplementManagerProbe(e).runningSolution(), QStringLiteral("s"));
+    EXPECT_EQ(DM::CAdvancedSupplementManagerProbe(e).pendingRules().size(), 1);
     completeLatest();
     waitForHistory(2);
 }
@@ -447,18 +460,19 @@ TEST_F(SchemeEngineRunAsync, ASecondStartWhileARuleIsInFlightStartsNoSecondWorke
     e->supplementSolution("a");
     waitForHistory(1);
     e->supplementSolution("b");  // a timed run arriving during a manual one
-    settle();
+    flush();
     EXPECT_EQ(m_ds->count(kHistory), 1);
-    EXPECT_EQ(EngineAccess::runningSolution(e), QStringLiteral("b"));
-    EXPECT_EQ(EngineAccess::pendingRules(e).keys(), QList<QString>{"内外盘数据(日线数据)"});
+    EXPECT_EQ(DM::CAdvancedSupplementManagerProbe(e).runningSolution(), QStringLiteral("b"));
+    EXPECT_EQ(DM::CAdvancedSupplementManagerProbe(e).pendingRules().keys(),
+              QList<QString>{"内外盘数据(日线数据)"});
     EXPECT_EQ(m_ds->count("stopDownload"), 0);
 
     completeLatest();  // a's K-line rule ends; b's rule follows
     waitForHistory(2);
     EXPECT_EQ(m_ds->calls(kHistory)[1].request.dataCode, 4002);
     completeLatest();
-    ASSERT_TRUE(waitUntil([&] { return finished() == 1; }));
-    settle();
+    ASSERT_TRUE(test::waitUntil([&] { return finished() == 1; }));
+    flush();
     EXPECT_EQ(m_ds->count(kHistory), 2);
 }
 
@@ -467,10 +481,10 @@ TEST_F(SchemeEngineRunAsync, WithoutADownloaderTheRunStops)
     m_ds->setDownloaderAvailable(false);
     addScheme("s", {rule(DM::ADVANCED_DATA_KLINE), rule(DM::ADVANCED_DATA_TICK, 0)});
     engine()->supplementSolution("s");
-    ASSERT_TRUE(waitUntil([&] { return !errors().empty(); }));
-    settle();
+    ASSERT_TRUE(test::waitUntil([&] { return !errors().empty(); }));
+    flush();
     EXPECT_EQ(errors(), std::vector<QString>{QStringLiteral("下载错误")});
-    EXPECT_FALSE(EngineAccess::supplementing(engine()));
+    EXPECT_FALSE(probe().supplementing());
     EXPECT_EQ(m_ds->count(kHistory), 0);
 }
 
@@ -491,12 +505,13 @@ TEST_F(SchemeEngineRunAsync, IncrementalTimesAreStoredOnlyWhenTheRuleSucceeds)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.end));
         m_ds->clear();
+        clearMessages();
         engine()->m_solutions.clear();
         addScheme("s", {inc});
         engine()->supplementSolution("s");
         waitForHistory(1);
         EXPECT_EQ(m_ds->calls(kHistory)[0].request.startTime, oldEnd);
-        settle();
+        ASSERT_TRUE(waitForWorkerEnds(1));
         switch (c.end) {
             case Report:
                 ASSERT_TRUE(m_ds->fire(kHistory, 2, 2, "x"));
@@ -512,8 +527,8 @@ TEST_F(SchemeEngineRunAsync, IncrementalTimesAreStoredOnlyWhenTheRuleSucceeds)
                 ASSERT_TRUE(m_ds->fire(kHistory, 2, 2, "x"));  // a late report changes nothing
                 break;
         }
-        ASSERT_TRUE(waitUntil([&] { return !EngineAccess::supplementing(engine()); }));
-        settle();
+        ASSERT_TRUE(test::waitUntil([&] { return !probe().supplementing(); }));
+        flush();
         const CAdvancedRequestParam stored = engine()->m_solutions["s"][key];
         if (c.stored) {
             EXPECT_EQ(stored.startTime, oldEnd);
@@ -549,19 +564,19 @@ TEST_F(SchemeEngineRunAsync, ReportsOfAStoppedRuleAreDropped)
     auto* e = engine();
     e->supplementSolution("s");
     waitForHistory(1);
-    settle();
+    ASSERT_TRUE(waitForWorkerEnds(1));
     e->stopSupplement();
     clearMessages();
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x", 0));
-    settle();
+    flush();
     EXPECT_TRUE(messages().empty());
 
     e->supplementSolution("s");
     waitForHistory(2);
-    settle();
+    ASSERT_TRUE(waitForWorkerEnds(1));
     clearMessages();
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x", 0));  // the old rule's last report
-    settle();
+    flush();
     EXPECT_TRUE(reports().empty());
     EXPECT_EQ(m_ds->count(kHistory), 2) << "the new run's rule is still current";
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x", 1));

@@ -5,17 +5,17 @@
 #include "client/SHMStockListCache.h"
 #include "client/StdFile.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/MDLog.h"
-#include "module/ReceiveMsgCode.h"
-#include "module/StringUtil.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/MDLog.h"
+#include "module/core/ReceiveMsgCode.h"
+#include "module/core/StringUtil.h"
+#include "module/core/SupplementMsgType.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 using DM::CAdvancedRequestParam;
-using test::EngineAccess;
 
 const char kHistory[] = "getHistoryDataAsync2";
 
@@ -30,7 +30,7 @@ protected:
     void queue(const std::vector<CAdvancedRequestParam>& rules)
     {
         for (const auto& r : rules)
-            EngineAccess::startUpQueue(engine()).append(r);
+            probe().startUpQueue().append(r);
     }
 
     static CAdvancedRequestParam withMeta(CAdvancedRequestParam r, int metaId)
@@ -46,17 +46,17 @@ TEST_F(SchemeEngineStartUpAsync, SkipsTypesDoneTodayAndEndsWithoutAFinishedMessa
 {
     auto* e = engine();
     queue({rule(DM::ADVANCED_DATA_LONGHUBANG), rule(DM::ADVANCED_DATA_KLINE)});
-    EngineAccess::downloadedToday(e)[DM::ADVANCED_DATA_LONGHUBANG] = true;
+    DM::CAdvancedSupplementManagerProbe(e).downloadedToday()[DM::ADVANCED_DATA_LONGHUBANG] = true;
     e->startDownloadStartUpData();
     EXPECT_TRUE(e->isStartUpDownloaded());
     ASSERT_TRUE(waitForCalls(kHistory, 1));
     EXPECT_EQ(m_ds->calls(kHistory)[0].request.dataCode, 3001) << "only the K-line rule";
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x"));
-    ASSERT_TRUE(waitUntil([&] { return !e->isStartUpDownloaded(); }));
-    settle();
+    ASSERT_TRUE(test::waitUntil([&] { return !e->isStartUpDownloaded(); }));
+    flush();
     EXPECT_EQ(m_ds->count(kHistory), 1);
     EXPECT_EQ(finished(), 0);
-    EXPECT_TRUE(EngineAccess::startUpQueue(e).isEmpty());
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).startUpQueue().isEmpty());
     EXPECT_FALSE(e->isStarted());
 }
 
@@ -64,10 +64,10 @@ TEST_F(SchemeEngineStartUpAsync, AQueueOfRulesDoneTodayEndsAtOnceAndQuietly)
 {
     auto* e = engine();
     queue({rule(DM::ADVANCED_DATA_KLINE), rule(DM::ADVANCED_DATA_KLINE, 60000)});
-    EngineAccess::downloadedToday(e)[DM::ADVANCED_DATA_KLINE] = true;
+    DM::CAdvancedSupplementManagerProbe(e).downloadedToday()[DM::ADVANCED_DATA_KLINE] = true;
     e->startDownloadStartUpData();
     EXPECT_FALSE(e->isStartUpDownloaded());
-    settle();
+    flush();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(downloads(), 0);
 }
@@ -95,14 +95,15 @@ TEST_F(SchemeEngineStartUpAsync, ASchemeStartedDuringTheStartUpRunFollowsIt)
     e->startDownloadStartUpData();
     ASSERT_TRUE(waitForCalls(kHistory, 1));
     e->supplementSolution("s");
-    settle();
-    EXPECT_EQ(m_ds->count(kHistory), 1) << "one worker on the shared downloader";
+    flush();
+    EXPECT_EQ(probe().pendingRules().size(), 1) << "one worker on the shared downloader";
+    EXPECT_EQ(m_ds->count(kHistory), 1);
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x"));
     ASSERT_TRUE(waitForCalls(kHistory, 2));
     EXPECT_EQ(m_ds->calls(kHistory)[1].request.dataCode, 3000);
     EXPECT_FALSE(e->isStartUpDownloaded());
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x"));
-    ASSERT_TRUE(waitUntil([&] { return finished() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return finished() == 1; }));
 }
 
 TEST_F(SchemeEngineStartUpAsync, AStartUpRunAskedForDuringASchemeRunWaitsForItsRule)
@@ -114,7 +115,8 @@ TEST_F(SchemeEngineStartUpAsync, AStartUpRunAskedForDuringASchemeRunWaitsForItsR
     e->supplementSolution("s");
     ASSERT_TRUE(waitForCalls(kHistory, 1));
     e->startDownloadStartUpData();
-    settle();
+    flush();
+    EXPECT_EQ(probe().startUpQueue().size(), 1) << "the start-up rule waits";
     EXPECT_EQ(m_ds->count(kHistory), 1);
     EXPECT_TRUE(e->isStartUpDownloaded());
 
@@ -125,7 +127,7 @@ TEST_F(SchemeEngineStartUpAsync, AStartUpRunAskedForDuringASchemeRunWaitsForItsR
         EXPECT_EQ(m_ds->calls(kHistory)[i + 1].request.dataCode, order[i]);
     }
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x"));
-    ASSERT_TRUE(waitUntil([&] { return finished() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return finished() == 1; }));
 }
 
 TEST_F(SchemeEngineStartUpAsync, StopEndsTheStartUpRun)
@@ -136,10 +138,10 @@ TEST_F(SchemeEngineStartUpAsync, StopEndsTheStartUpRun)
     ASSERT_TRUE(waitForCalls(kHistory, 1));
     e->stopSupplement();
     EXPECT_FALSE(e->isStartUpDownloaded());
-    EXPECT_TRUE(EngineAccess::startUpQueue(e).isEmpty());
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).startUpQueue().isEmpty());
     EXPECT_EQ(m_ds->count("stopDownload"), 1);
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "x"));
-    settle();
+    flush();
     EXPECT_EQ(m_ds->count(kHistory), 1);
 }
 
@@ -153,7 +155,8 @@ TEST_F(SchemeEngineStartUpAsync, StartUpProgressChecksTheLocalStore)
     e->m_startUpSolutions[QStringLiteral("默认方案")].insert(top.getKey(), top);
 
     test::LogCapture log;
-    EngineAccess::callStartUpDownloadProgress(e, -1, 0, DM::ADVANCED_DATA_LONGHUBANG);
+    DM::CAdvancedSupplementManagerProbe(e).callStartUpDownloadProgress(
+        -1, 0, DM::ADVANCED_DATA_LONGHUBANG);
     const std::string prefix = "[" + std::to_string(reinterpret_cast<quintptr>(e)) +
                                "] [DM::CAdvancedSupplementManager::startUpDownloadProgress] ";
     EXPECT_EQ(log.messages(DM::kLogError),
@@ -161,13 +164,17 @@ TEST_F(SchemeEngineStartUpAsync, StartUpProgressChecksTheLocalStore)
 
     // Records older than the rule's start: not downloaded today.
     m_ds->setLonghubang("SH", "600000", {{start - 1, rv::LonghubangRecord()}});
-    EngineAccess::callStartUpDownloadProgress(e, 0, 1, DM::ADVANCED_DATA_LONGHUBANG);
-    EXPECT_FALSE(EngineAccess::downloadedToday(e).value(DM::ADVANCED_DATA_LONGHUBANG, true));
+    DM::CAdvancedSupplementManagerProbe(e).callStartUpDownloadProgress(
+        0, 1, DM::ADVANCED_DATA_LONGHUBANG);
+    EXPECT_FALSE(DM::CAdvancedSupplementManagerProbe(e).downloadedToday().value(
+        DM::ADVANCED_DATA_LONGHUBANG, true));
 
     m_ds->setLonghubang("SH", "600000",
                         {{start - 1, rv::LonghubangRecord()}, {start, rv::LonghubangRecord()}});
-    EngineAccess::callStartUpDownloadProgress(e, 0, 1, DM::ADVANCED_DATA_LONGHUBANG);
-    EXPECT_TRUE(EngineAccess::downloadedToday(e).value(DM::ADVANCED_DATA_LONGHUBANG));
+    DM::CAdvancedSupplementManagerProbe(e).callStartUpDownloadProgress(
+        0, 1, DM::ADVANCED_DATA_LONGHUBANG);
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).downloadedToday().value(
+        DM::ADVANCED_DATA_LONGHUBANG));
     std::string saved;
     DM::stdReadFile(DM::qsToS(m_dirs.configDir() + "/advancedDefaultStartUpDownload.txt"), saved);
     EXPECT_NE(saved.find("\"isdownloaded\" : true"), std::string::npos) << saved;
@@ -179,9 +186,12 @@ TEST_F(SchemeEngineStartUpAsync, StartUpProgressChecksTheLocalStore)
     flow.requestCodes[QStringLiteral("SH")].insert(QStringLiteral("600000"));
     e->m_startUpSolutions[QStringLiteral("默认方案")].insert(flow.getKey(), flow);
     m_ds->setQuoteRecords("SH", "600000", 2013, {{start + 86400000LL, 1.0}});
-    EngineAccess::callStartUpDownloadProgress(e, 0, 1, DM::ADVANCED_DATA_HSGT_CAPITAL_STAT);
-    EXPECT_TRUE(EngineAccess::downloadedToday(e).value(DM::ADVANCED_DATA_HSGT_CAPITAL_STAT));
-    EXPECT_FALSE(EngineAccess::downloadedToday(e).contains(DM::ADVANCED_DATA_LIANGRONG));
+    DM::CAdvancedSupplementManagerProbe(e).callStartUpDownloadProgress(
+        0, 1, DM::ADVANCED_DATA_HSGT_CAPITAL_STAT);
+    EXPECT_TRUE(DM::CAdvancedSupplementManagerProbe(e).downloadedToday().value(
+        DM::ADVANCED_DATA_HSGT_CAPITAL_STAT));
+    EXPECT_FALSE(DM::CAdvancedSupplementManagerProbe(e).downloadedToday().contains(
+        DM::ADVANCED_DATA_LIANGRONG));
 }
 
 TEST_F(SchemeEngineStartUpAsync, TheCountingProgressOperationsMoveToTheNextRule)
@@ -190,19 +200,21 @@ TEST_F(SchemeEngineStartUpAsync, TheCountingProgressOperationsMoveToTheNextRule)
     addScheme("s", {rule(DM::ADVANCED_DATA_SECTOR_STOCK), rule(DM::ADVANCED_DATA_TICK, 0)});
     e->supplementSolution("s");
     ASSERT_TRUE(waitForCalls(kHistory, 1));  // 分笔 (U+5206) before 板 (U+677F)
-    settle();
+    ASSERT_TRUE(waitForWorkerEnds(1));
     clearMessages();
     // A second number of 1 sets the counter to the total at once.
-    EngineAccess::callSuppleSectorStockDataProgress(e, 5, 1, DM::ADVANCED_DATA_SECTOR_STOCK);
+    DM::CAdvancedSupplementManagerProbe(e).callSuppleSectorStockDataProgress(
+        5, 1, DM::ADVANCED_DATA_SECTOR_STOCK);
     const auto progress = messagesOfType(DM::SUPPLEMENT_MSG_PROGRESS);
     ASSERT_EQ(progress.size(), 1u);
     EXPECT_EQ(progress[0].a, 5);
     EXPECT_EQ(progress[0].b, 5);
     ASSERT_TRUE(waitForCalls("downSectorStock", 1));
-    settle();
+    ASSERT_TRUE(waitForWorkerEnds(1));
 
     clearMessages();
-    EngineAccess::callFinanceProgress(e, 0, 1, DM::ADVANCED_DATA_FINANCE, {"a", "b"});
+    DM::CAdvancedSupplementManagerProbe(e).callFinanceProgress(0, 1, DM::ADVANCED_DATA_FINANCE,
+                                                               {"a", "b"});
     const auto finance = messagesOfType(DM::SUPPLEMENT_MSG_PROGRESS);
     ASSERT_EQ(finance.size(), 1u);
     EXPECT_EQ(finance[0].a, 3);
@@ -212,7 +224,8 @@ TEST_F(SchemeEngineStartUpAsync, TheCountingProgressOperationsMoveToTheNextRule)
 
     // Idle, they do nothing.
     clearMessages();
-    EngineAccess::callSuppleSectorStockDataProgress(e, -1, 1, DM::ADVANCED_DATA_SECTOR_STOCK);
+    DM::CAdvancedSupplementManagerProbe(e).callSuppleSectorStockDataProgress(
+        -1, 1, DM::ADVANCED_DATA_SECTOR_STOCK);
     EXPECT_TRUE(messages().empty());
 }
 

@@ -6,15 +6,13 @@
 
 #include "client/StdFile.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/MDLog.h"
-#include "module/StringUtil.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/MDLog.h"
+#include "module/core/StringUtil.h"
+#include "module/core/SupplementMsgType.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
-
-using test::EngineAccess;
 
 const char kHistory[] = "getHistoryDataAsync2";
 constexpr int kDay = 86400000;
@@ -124,7 +122,7 @@ TEST_F(SchemeEngineTimer, TheTimedRunRebuildsTheCodesAndArmsTheNextDay)
     r.requestCodes[QStringLiteral("SZ")].insert(QStringLiteral("999999"));  // stale
     addScheme("s", {r});
     arm({{"timeDownload", "1"}, {"time", "10:00"}, {"solutionName", "s"}});
-    EngineAccess::callSlotTimerout(engine());
+    probe().callSlotTimerout();
     ASSERT_TRUE(waitForCalls(kHistory, 1));
     const auto request = m_ds->calls(kHistory)[0].request;
     EXPECT_EQ(request.markets, std::vector<std::string>{"SH"});
@@ -137,8 +135,8 @@ TEST_F(SchemeEngineTimer, TheTimedRunRebuildsTheCodesAndArmsTheNextDay)
 
     // Fired again while the scheme still runs: no second start, but the next day is armed.
     timer()->stop();
-    EngineAccess::callSlotTimerout(engine());
-    settle();
+    probe().callSlotTimerout();
+    flush();
     EXPECT_EQ(m_ds->count(kHistory), 1);
     EXPECT_EQ(pending(), kDay);
 }
@@ -159,7 +157,7 @@ TEST_F(SchemeEngineTimer, EveryWayOutOfAFiringArmsTheNextOne)
         releaseEngine();
         clearMessages();
         engine()->m_timeDownloadSettings = c.settings;
-        EngineAccess::callSlotTimerout(engine());
+        probe().callSlotTimerout();
         EXPECT_EQ(pending(), c.interval);
         const auto errors = messagesOfType(DM::SUPPLEMENT_MSG_ERROR);
         ASSERT_EQ(errors.size(), c.error ? 1u : 0u);
@@ -175,7 +173,7 @@ TEST_F(SchemeEngineTimer, AFiringJustBeforeItsMinuteArmsTomorrow)
     addScheme("s", {rule(DM::ADVANCED_DATA_KLINE)});
     engine()->m_timeDownloadSettings = {
         {"timeDownload", "1"}, {"time", "10:00"}, {"solutionName", "s"}};
-    EngineAccess::callSlotTimerout(engine());
+    probe().callSlotTimerout();
     EXPECT_EQ(pending(), kDay + 500);
     // Asked directly, the same moment still means today.
     engine()->autoTimerDownloadData();

@@ -11,17 +11,15 @@
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
+#include "tests/support/EventWait.h"
+#include "tests/support/FastDownloadDataWidgetProbe.h"
 #include "tests/support/FastDownloadFixture.h"
-#include "tests/support/FastDownloadProbe.h"
 #include "tests/support/ReadableTexts.h"
 #include "tests/support/RecordingDataSource.h"
 #include "ux/CMessageTip.h"
 #include "ux/CProgressBar.h"
 
 using DM::CFastDownloadDataWidget;
-using test::fastBox;
-using test::fastButton;
-using namespace test::fastid;
 
 namespace {
 
@@ -39,27 +37,33 @@ protected:
         w->show();
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        test::drainEvents();
+        test::flushEvents();
     }
 
     // Where each button sits in the window, by id.
     std::map<int, QPoint> buttonPlaces() const
     {
         std::map<int, QPoint> places;
-        for (int id : {kPickButton, kStartButton, kAllButton, kClearButton})
-            places[id] = fastButton(*w, id)->mapTo(w.get(), QPoint(0, 0));
+        for (auto id : {DM::kFastPickButton, DM::kFastStartButton, DM::kFastSelectAllButton,
+                        DM::kFastClearAllButton})
+            places[id] = probe().button(id)->mapTo(w.get(), QPoint(0, 0));
         return places;
     }
 
     void reportFromThread(int a, int b)
     {
         ds->fireFromThread(kHistory, a, b, "cu2501", -1);
-        test::drainEvents();
+        test::flushEvents();
     }
 
     test::FastDownloadWorld world;
     test::ScopedRecordingDataSource ds;
     UX::CMessageTipRecorder tips;
+    DM::CFastDownloadDataWidgetProbe probe() const
+    {
+        return DM::CFastDownloadDataWidgetProbe(w.get());
+    }
+
     std::unique_ptr<CFastDownloadDataWidget> w;
 };
 
@@ -68,33 +72,33 @@ protected:
 TEST_F(FastDownloadDesktop, ButtonsStayPutBeforeDuringAndAfterARun)
 {
     w->stockTree()->marketItem(QStringLiteral("SF"))->setCheckState(Qt::Checked);
-    fastBox(*w, kMin1)->click();
+    probe().box(DM::kFastMin1Box)->click();
     const std::map<int, QPoint> idle = buttonPlaces();
 
-    fastButton(*w, kStartButton)->click();
+    probe().button(DM::kFastStartButton)->click();
     ASSERT_TRUE(ds->waitForCount(kHistory, 1));
-    test::drainEvents();
+    test::flushEvents();
     EXPECT_EQ(buttonPlaces(), idle) << "started";
     reportFromThread(2, 1);
-    ASSERT_FALSE(w->statusLabel()->isHidden());
+    ASSERT_FALSE(probe().statusLabel()->isHidden());
     ASSERT_FALSE(w->progressBar()->isHidden());
-    test::drainEvents();
+    test::flushEvents();
     EXPECT_EQ(buttonPlaces(), idle) << "running, status shown";
     reportFromThread(2, 2);
     ASSERT_FALSE(w->isDownloading());
-    test::drainEvents();
+    test::flushEvents();
     EXPECT_EQ(buttonPlaces(), idle) << "done";
 
-    fastButton(*w, kStartButton)->click();
+    probe().button(DM::kFastStartButton)->click();
     ASSERT_TRUE(ds->waitForCount(kHistory, 2));
-    fastButton(*w, kStartButton)->click();  // stopped by the user
-    test::drainEvents();
+    probe().button(DM::kFastStartButton)->click();  // stopped by the user
+    test::flushEvents();
     EXPECT_EQ(buttonPlaces(), idle) << "stopped";
 }
 
 TEST_F(FastDownloadDesktop, TimeOfDayIsTypedDigitByDigit)
 {
-    fastBox(*w, kTimed)->click();
+    probe().box(DM::kFastTimedBox)->click();
     QTimeEdit* edit = w->timeEdit();
     ASSERT_TRUE(edit->isEnabled());
     const struct
@@ -119,7 +123,7 @@ TEST_F(FastDownloadDesktop, TimeOfDayIsTypedDigitByDigit)
 
 TEST_F(FastDownloadDesktop, EveryTextAtTheThemeSizeAndWhole)
 {
-    w->statusLabel()->setText(QStringLiteral("正在下载SFag2711"));
-    w->statusLabel()->show();
+    probe().statusLabel()->setText(QStringLiteral("正在下载SFag2711"));
+    probe().statusLabel()->show();
     test::expectReadableTexts(w.get());
 }

@@ -3,8 +3,8 @@
 #include <QDateTime>
 
 #include "client/TimeSeq.h"
-#include "module/FastDownloadRequests.h"
-#include "module/StructuredFundFile.h"
+#include "module/CSuppleDataDialog/core/FastDownloadRequests.h"
+#include "module/core/StructuredFundFile.h"
 #include "tests/support/FastDownloadFixture.h"
 
 using namespace DM;

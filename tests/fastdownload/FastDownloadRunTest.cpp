@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QTimeEdit>
@@ -11,8 +12,9 @@
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
+#include "tests/support/EventWait.h"
+#include "tests/support/FastDownloadDataWidgetProbe.h"
 #include "tests/support/FastDownloadFixture.h"
-#include "tests/support/FastDownloadProbe.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingDataSource.h"
 #include "ux/CMessageTip.h"
@@ -20,9 +22,6 @@
 #include "ux/CSpinBox.h"
 
 using DM::CFastDownloadDataWidget;
-using test::fastBox;
-using test::fastButton;
-using namespace test::fastid;
 
 namespace {
 
@@ -51,12 +50,9 @@ protected:
         w->stockTree()->marketItem(QStringLiteral("SF"))->setCheckState(Qt::Checked);
     }
     void chooseOne() { w->slotSelectItems({QStringLiteral("SH600000")}); }
-    void tick(int id) { fastBox(*w, id)->click(); }
-    void pressStart() { fastButton(*w, kStartButton)->click(); }
-    QString status() const
-    {
-        return w->statusLabel()->isHidden() ? QString() : w->statusLabel()->text();
-    }
+    void tick(DM::EFastDownloadControlId id) { probe().box(id)->click(); }
+    void pressStart() { probe().button(DM::kFastStartButton)->click(); }
+    QString status() const { return probe().shownStatus(); }
     bool waitCalls(int n) { return ds->waitForCount(kHistory, n); }
     rv::RPCHistoryDataParamD request(int index) const
     {
@@ -67,12 +63,17 @@ protected:
     {
         const std::thread::id id = ds->fireFromThread(kHistory, a, b, text, index);
         EXPECT_NE(id, std::this_thread::get_id());
-        test::drainEvents();
+        test::flushEvents();
     }
 
     test::FastDownloadWorld world;
     test::ScopedRecordingDataSource ds;
     UX::CMessageTipRecorder tips;
+    DM::CFastDownloadDataWidgetProbe probe() const
+    {
+        return DM::CFastDownloadDataWidgetProbe(w.get());
+    }
+
     std::unique_ptr<CFastDownloadDataWidget> w;
 };
 
@@ -82,22 +83,22 @@ TEST_F(FastDownloadRunAsync, RefusedStartsShowTheirTipAtTheStartButton)
 {
     struct Case
     {
-        std::vector<int> boxes;
+        std::vector<DM::EFastDownloadControlId> boxes;
         bool instruments;
         bool addData;
         const char* tip;
     };
     const Case cases[] = {
         {{}, true, false, "请指定需要下载的周期"},
-        {{kMin1}, false, false, "请指定需要下载的股票"},
-        {{kNonDate}, false, true, "请指定需要下载的股票"},
-        {{kNonDate}, true, false, "下载方式不正确"},
+        {{DM::kFastMin1Box}, false, false, "请指定需要下载的股票"},
+        {{DM::kFastNonDateBox}, false, true, "请指定需要下载的股票"},
+        {{DM::kFastNonDateBox}, true, false, "下载方式不正确"},
     };
     for (const Case& k : cases) {
         w = std::make_unique<CFastDownloadDataWidget>();
         w->createTree();
         tips.clear();
-        for (int id : k.boxes)
+        for (auto id : k.boxes)
             tick(id);
         if (k.instruments)
             chooseSF();
@@ -106,23 +107,23 @@ TEST_F(FastDownloadRunAsync, RefusedStartsShowTheirTipAtTheStartButton)
         pressStart();
         ASSERT_EQ(tips.tips().size(), 1) << k.tip;
         EXPECT_EQ(tips.lastText(), QString::fromUtf8(k.tip));
-        EXPECT_EQ(tips.tips().last().anchor.data(), fastButton(*w, kStartButton));
+        EXPECT_EQ(tips.tips().last().anchor.data(), probe().button(DM::kFastStartButton));
         EXPECT_EQ(tips.tips().last().alignment, 64);
         EXPECT_FALSE(w->isDownloading());
     }
-    test::drainEvents();
+    test::flushEvents();
     EXPECT_EQ(ds->count(kHistory), 0);
 }
 
 TEST_F(FastDownloadRunAsync, PeriodRunSendsOneRequestAtATimeAndCompletes)
 {
     chooseSF();
-    tick(kMin1);
-    tick(kDay);
+    tick(DM::kFastMin1Box);
+    tick(DM::kFastDayBox);
     pressStart();
     EXPECT_TRUE(w->isDownloading());
-    EXPECT_EQ(fastButton(*w, kStartButton)->text(), QStringLiteral("停止补充"));
-    EXPECT_EQ(w->expectedCount(), 4);
+    EXPECT_EQ(probe().button(DM::kFastStartButton)->text(), QStringLiteral("停止补充"));
+    EXPECT_EQ(probe().expectedCount(), 4);
     ASSERT_TRUE(waitCalls(1));
     const rv::RPCHistoryDataParamD first = request(0);
     EXPECT_EQ(first.period, 60000);
@@ -135,22 +136,22 @@ TEST_F(FastDownloadRunAsync, PeriodRunSendsOneRequestAtATimeAndCompletes)
 
     reportFromThread(2, 1, "al2501");
     EXPECT_EQ(status(), QStringLiteral("正在下载al2501"));
-    EXPECT_EQ(w->doneCount(), 1);
+    EXPECT_EQ(probe().doneCount(), 1);
     EXPECT_EQ(w->progressBar()->maximum(), 4);
     EXPECT_EQ(w->progressBar()->value(), 1);
-    test::drainEvents();
+    test::flushEvents();
     EXPECT_EQ(ds->count(kHistory), 1);  // not released before the request ends
 
     reportFromThread(2, 2);
     ASSERT_TRUE(waitCalls(2));
     EXPECT_EQ(request(1).period, 86400000);
-    EXPECT_EQ(w->workingQueue().size(), 1);
+    EXPECT_EQ(probe().workingQueue().size(), 1);
     reportFromThread(2, 1);
     reportFromThread(2, 2);
     EXPECT_FALSE(w->isDownloading());
     EXPECT_EQ(status(), QStringLiteral("下载完成!"));
     EXPECT_TRUE(w->progressBar()->isHidden());
-    EXPECT_EQ(fastButton(*w, kStartButton)->text(), QStringLiteral("开始补充"));
+    EXPECT_EQ(probe().button(DM::kFastStartButton)->text(), QStringLiteral("开始补充"));
     EXPECT_EQ(ds->count(kHistory), 2);
     EXPECT_EQ(ds->count("stopDownload"), 0);
 }
@@ -158,8 +159,8 @@ TEST_F(FastDownloadRunAsync, PeriodRunSendsOneRequestAtATimeAndCompletes)
 TEST_F(FastDownloadRunAsync, OneInstrumentTwoPeriods)
 {
     chooseOne();
-    tick(kTick);
-    tick(kMin5);
+    tick(DM::kFastTickBox);
+    tick(DM::kFastMin5Box);
     pressStart();
     ASSERT_TRUE(waitCalls(1));
     EXPECT_EQ(request(0).dataCode, 3000);
@@ -175,8 +176,8 @@ TEST_F(FastDownloadRunAsync, OneInstrumentTwoPeriods)
 TEST_F(FastDownloadRunAsync, FailuresEndTheirRequestAndTheRunShowsThem)
 {
     chooseSF();
-    tick(kMin1);
-    tick(kDay);
+    tick(DM::kFastMin1Box);
+    tick(DM::kFastDayBox);
     pressStart();
     ASSERT_TRUE(waitCalls(1));
     reportFromThread(-1, 0, "服务器忙");
@@ -199,9 +200,9 @@ TEST_F(FastDownloadRunAsync, WithoutADownloaderTheRunFailsAtOnce)
 {
     ds->setDownloaderAvailable(false);
     chooseSF();
-    tick(kDay);
+    tick(DM::kFastDayBox);
     pressStart();
-    test::drainEvents();
+    test::flushEvents();
     EXPECT_FALSE(w->isDownloading());
     EXPECT_EQ(status(), QStringLiteral("下载失败,请重试!"));
     EXPECT_EQ(ds->count(kHistory), 0);
@@ -210,43 +211,43 @@ TEST_F(FastDownloadRunAsync, WithoutADownloaderTheRunFailsAtOnce)
 TEST_F(FastDownloadRunAsync, StopEndsTheRunAndDropsLaterReports)
 {
     chooseSF();
-    tick(kDay);
-    tick(kRepeat);
+    tick(DM::kFastDayBox);
+    tick(DM::kFastRepeatBox);
     pressStart();
     ASSERT_TRUE(waitCalls(1));
-    EXPECT_TRUE(w->repeatTimer()->isActive());
+    EXPECT_TRUE(probe().repeatTimer()->isActive());
     w->onReceiveMsg(0, "");  // arms the fund timer too
     pressStart();            // a new run
     ASSERT_TRUE(waitCalls(2));
     reportFromThread(2, 1);
-    EXPECT_TRUE(w->fundTimer()->isActive());
+    EXPECT_TRUE(probe().fundTimer()->isActive());
 
     pressStart();  // stop
     EXPECT_FALSE(w->isDownloading());
     EXPECT_TRUE(w->progressBar()->isHidden());
-    EXPECT_TRUE(w->statusLabel()->isHidden());
-    EXPECT_FALSE(w->repeatTimer()->isActive());
-    EXPECT_FALSE(w->fundTimer()->isActive());
-    EXPECT_EQ(w->doneCount(), 0);
+    EXPECT_TRUE(probe().statusLabel()->isHidden());
+    EXPECT_FALSE(probe().repeatTimer()->isActive());
+    EXPECT_FALSE(probe().fundTimer()->isActive());
+    EXPECT_EQ(probe().doneCount(), 0);
     EXPECT_EQ(ds->count("stopDownload"), 2);  // the dropped run and this one
 
     reportFromThread(2, 2);
-    EXPECT_TRUE(w->statusLabel()->isHidden());
+    EXPECT_TRUE(probe().statusLabel()->isHidden());
     EXPECT_FALSE(w->isDownloading());
 }
 
 TEST_F(FastDownloadRunAsync, ReportsOfAnEarlierRequestOrRunAreDropped)
 {
     chooseSF();
-    tick(kMin1);
-    tick(kDay);
+    tick(DM::kFastMin1Box);
+    tick(DM::kFastDayBox);
     pressStart();
     ASSERT_TRUE(waitCalls(1));
     reportFromThread(2, 2);
     ASSERT_TRUE(waitCalls(2));
-    const int done = w->doneCount();
+    const int done = probe().doneCount();
     reportFromThread(2, 2, "late", 0);  // the first request again
-    EXPECT_EQ(w->doneCount(), done);
+    EXPECT_EQ(probe().doneCount(), done);
     EXPECT_TRUE(w->isDownloading());
     EXPECT_EQ(ds->count(kHistory), 2);
 
@@ -254,22 +255,22 @@ TEST_F(FastDownloadRunAsync, ReportsOfAnEarlierRequestOrRunAreDropped)
     pressStart();  // a new run of the same requests
     ASSERT_TRUE(waitCalls(3));
     reportFromThread(2, 2, "late", 1);  // the stopped run's request
-    EXPECT_EQ(w->doneCount(), 0);
+    EXPECT_EQ(probe().doneCount(), 0);
     EXPECT_TRUE(w->isDownloading());
 }
 
 TEST_F(FastDownloadRunAsync, RepeatTimerRestartsTheStoredRequestsForTheNewDay)
 {
     chooseSF();
-    tick(kDay);
-    tick(kRepeat);
+    tick(DM::kFastDayBox);
+    tick(DM::kFastRepeatBox);
     pressStart();
-    EXPECT_TRUE(w->repeatTimer()->isActive());
-    EXPECT_EQ(w->repeatTimer()->interval(), 20 * 60000);
+    EXPECT_TRUE(probe().repeatTimer()->isActive());
+    EXPECT_EQ(probe().repeatTimer()->interval(), 20 * 60000);
     ASSERT_TRUE(waitCalls(1));
 
     w->slotTimeout();  // during a run: nothing
-    test::drainEvents();
+    test::flushEvents();
     EXPECT_EQ(ds->count(kHistory), 1);
 
     reportFromThread(2, 2);
@@ -284,9 +285,9 @@ TEST_F(FastDownloadRunAsync, RepeatTimerRestartsTheStoredRequestsForTheNewDay)
     reportFromThread(2, 2);
     EXPECT_EQ(status(), QStringLiteral("下载完成!"));
 
-    tick(kRepeat);  // unchecked: the next tick stops the timer
+    tick(DM::kFastRepeatBox);  // unchecked: the next tick stops the timer
     w->slotTimeout();
-    EXPECT_FALSE(w->repeatTimer()->isActive());
+    EXPECT_FALSE(probe().repeatTimer()->isActive());
     EXPECT_FALSE(w->isDownloading());
 }
 
@@ -294,8 +295,8 @@ TEST_F(FastDownloadRunAsync, RepeatTickAfterAFundOnlyRunIsSkipped)
 {
     world.writeFundFile(kFundFile);
     chooseSF();
-    tick(kNonDate);
-    tick(kRepeat);
+    tick(DM::kFastNonDateBox);
+    tick(DM::kFastRepeatBox);
     w->stockTree()->addDataItem(QStringLiteral("分级基金"), false);
     pressStart();
     ASSERT_TRUE(waitCalls(1));
@@ -304,14 +305,14 @@ TEST_F(FastDownloadRunAsync, RepeatTickAfterAFundOnlyRunIsSkipped)
     EXPECT_EQ(status(), QStringLiteral("下载完成!"));
     w->slotTimeout();
     EXPECT_FALSE(w->isDownloading());
-    EXPECT_EQ(fastButton(*w, kStartButton)->text(), QStringLiteral("开始补充"));
+    EXPECT_EQ(probe().button(DM::kFastStartButton)->text(), QStringLiteral("开始补充"));
 }
 
 TEST_F(FastDownloadRunAsync, DroppedConnectionEndsTheRunAndRetriesOnce)
 {
     chooseSF();
-    tick(kDay);
-    tick(kRepeat);
+    tick(DM::kFastDayBox);
+    tick(DM::kFastRepeatBox);
     pressStart();
     ASSERT_TRUE(waitCalls(1));
     w->onReceiveMsg(1, "");  // other codes do nothing
@@ -321,18 +322,18 @@ TEST_F(FastDownloadRunAsync, DroppedConnectionEndsTheRunAndRetriesOnce)
     w->onReceiveMsg(0, "");
     EXPECT_FALSE(w->isDownloading());
     EXPECT_EQ(status(), QStringLiteral("下载过程中断线，10秒后自动重新下载..."));
-    EXPECT_EQ(w->repeatTimer()->interval(), 10000);
-    EXPECT_TRUE(w->repeatTimer()->isActive());
-    EXPECT_EQ(w->fundTimer()->interval(), 300000);
-    EXPECT_TRUE(w->fundTimer()->isActive());
+    EXPECT_EQ(probe().repeatTimer()->interval(), 10000);
+    EXPECT_TRUE(probe().repeatTimer()->isActive());
+    EXPECT_EQ(probe().fundTimer()->interval(), 300000);
+    EXPECT_TRUE(probe().fundTimer()->isActive());
     EXPECT_EQ(ds->count("stopDownload"), 1);
     reportFromThread(2, 1);  // the dropped run's request
-    EXPECT_EQ(w->doneCount(), 0);
+    EXPECT_EQ(probe().doneCount(), 0);
 
     w->slotTimeout();  // the retry
     EXPECT_TRUE(w->isDownloading());
     ASSERT_TRUE(waitCalls(2));
-    EXPECT_EQ(w->repeatTimer()->interval(), 20 * 60000);  // back to N minutes
+    EXPECT_EQ(probe().repeatTimer()->interval(), 20 * 60000);  // back to N minutes
     reportFromThread(2, 2);
     EXPECT_EQ(status(), QStringLiteral("下载完成!"));
 
@@ -343,14 +344,14 @@ TEST_F(FastDownloadRunAsync, DroppedConnectionEndsTheRunAndRetriesOnce)
 TEST_F(FastDownloadRunAsync, RetryHappensOnceEvenWithoutTheRepeatBox)
 {
     chooseSF();
-    tick(kDay);
+    tick(DM::kFastDayBox);
     pressStart();
     ASSERT_TRUE(waitCalls(1));
     w->onReceiveMsg(0, "");
-    EXPECT_TRUE(w->repeatTimer()->isActive());
+    EXPECT_TRUE(probe().repeatTimer()->isActive());
     w->slotTimeout();
     ASSERT_TRUE(waitCalls(2));
-    EXPECT_FALSE(w->repeatTimer()->isActive());
+    EXPECT_FALSE(probe().repeatTimer()->isActive());
     reportFromThread(2, 2);
     EXPECT_FALSE(w->isDownloading());
 }
@@ -378,8 +379,8 @@ TEST_F(FastDownloadRunAsync, DropDuringAnyStageArmsOneRetryOfThatRun)
         w->createTree();
         chooseSF();
         if (c.periods)
-            tick(kDay);
-        tick(kNonDate);
+            tick(DM::kFastDayBox);
+        tick(DM::kFastNonDateBox);
         w->stockTree()->addDataItem(QStringLiteral("分级基金"), false);
         pressStart();
         ASSERT_TRUE(waitCalls(1));
@@ -393,14 +394,14 @@ TEST_F(FastDownloadRunAsync, DropDuringAnyStageArmsOneRetryOfThatRun)
         w->onReceiveMsg(0, "");
         EXPECT_FALSE(w->isDownloading());
         EXPECT_EQ(status(), QStringLiteral("下载过程中断线，10秒后自动重新下载..."));
-        EXPECT_TRUE(w->repeatTimer()->isActive());
-        EXPECT_EQ(w->repeatTimer()->interval(), 10000);
+        EXPECT_TRUE(probe().repeatTimer()->isActive());
+        EXPECT_EQ(probe().repeatTimer()->interval(), 10000);
 
         w->slotTimeout();  // the retry
         EXPECT_TRUE(w->isDownloading());
         ASSERT_TRUE(waitCalls(sent + 1));
         EXPECT_EQ(request(sent).dataCode, c.retryDataCode);
-        EXPECT_FALSE(w->repeatTimer()->isActive());  // one retry only
+        EXPECT_FALSE(probe().repeatTimer()->isActive());  // one retry only
     }
 }
 
@@ -409,8 +410,8 @@ TEST_F(FastDownloadRunAsync, FundStageFollowsThePeriodRun)
     test::LogCapture log;
     world.writeFundFile(kFundFile);
     chooseSF();
-    tick(kDay);
-    tick(kNonDate);
+    tick(DM::kFastDayBox);
+    tick(DM::kFastNonDateBox);
     w->stockTree()->addDataItem(QStringLiteral("分级基金"), false);
     pressStart();
     ASSERT_TRUE(waitCalls(1));
@@ -421,7 +422,7 @@ TEST_F(FastDownloadRunAsync, FundStageFollowsThePeriodRun)
     EXPECT_EQ(fund.markets, (std::vector<std::string>{"SZ"}));
     EXPECT_EQ(fund.startTime, localMs(2024, 3, 13));
     EXPECT_TRUE(w->isDownloading());
-    EXPECT_EQ(w->expectedCount(), 3);
+    EXPECT_EQ(probe().expectedCount(), 3);
     EXPECT_EQ(log.messages(20000),
               (std::vector<std::string>{"[CFastDownloadDataWidget::downFundData]start..."}));
 
@@ -431,15 +432,15 @@ TEST_F(FastDownloadRunAsync, FundStageFollowsThePeriodRun)
     reportFromThread(3, 3, "150153");
     EXPECT_FALSE(w->isDownloading());
     EXPECT_EQ(status(), QStringLiteral("下载完成!"));
-    test::drainEvents();
+    test::flushEvents();
     EXPECT_EQ(ds->count(kHistory), 2);  // no second fund stage
 }
 
 TEST_F(FastDownloadRunAsync, EmptyFundStageCompletesThePeriodRun)
 {
     chooseSF();
-    tick(kDay);
-    tick(kNonDate);
+    tick(DM::kFastDayBox);
+    tick(DM::kFastNonDateBox);
     w->stockTree()->addDataItem(QStringLiteral("分级基金"), false);
     pressStart();
     ASSERT_TRUE(waitCalls(1));
@@ -452,14 +453,14 @@ TEST_F(FastDownloadRunAsync, FundTimerRunsTheFundStageWhenTimed)
 {
     world.writeFundFile(kFundFile);
     chooseSF();
-    tick(kDay);
-    tick(kTimed);
+    tick(DM::kFastDayBox);
+    tick(DM::kFastTimedBox);
     pressStart();
     ASSERT_TRUE(waitCalls(1));
     w->onReceiveMsg(0, "");
-    ASSERT_TRUE(w->fundTimer()->isActive());
+    ASSERT_TRUE(probe().fundTimer()->isActive());
     w->slotDeferredDownFund();
-    EXPECT_FALSE(w->fundTimer()->isActive());
+    EXPECT_FALSE(probe().fundTimer()->isActive());
     ASSERT_TRUE(waitCalls(2));
     EXPECT_EQ(request(1).dataCode, 5003);
     reportFromThread(3, 3);
@@ -469,8 +470,8 @@ TEST_F(FastDownloadRunAsync, FundTimerRunsTheFundStageWhenTimed)
 TEST_F(FastDownloadRunAsync, TimeOfDayStartsWhenTheSetSecondWasPassed)
 {
     chooseSF();
-    tick(kDay);
-    tick(kTimed);
+    tick(DM::kFastDayBox);
+    tick(DM::kFastTimedBox);
     w->timeEdit()->setTime(QTime(15, 5, 0));
     w->slotCheckUpdateTime(QStringLiteral("15:04:58"));
     w->slotCheckUpdateTime(QStringLiteral("15:04:59"));
@@ -494,7 +495,7 @@ TEST_F(FastDownloadRunAsync, TimeOfDayStartsWhenTheSetSecondWasPassed)
     ASSERT_TRUE(waitCalls(2));
     reportFromThread(2, 2);
 
-    tick(kTimed);  // unchecked: no start
+    tick(DM::kFastTimedBox);  // unchecked: no start
     w->slotCheckUpdateTime(QStringLiteral("23:59:59"));
     w->slotCheckUpdateTime(QStringLiteral("00:00:00"));
     EXPECT_FALSE(w->isDownloading());
@@ -503,20 +504,20 @@ TEST_F(FastDownloadRunAsync, TimeOfDayStartsWhenTheSetSecondWasPassed)
 TEST_F(FastDownloadRunAsync, MessagesFromAnotherThreadAreHandedOver)
 {
     chooseSF();
-    tick(kDay);
+    tick(DM::kFastDayBox);
     pressStart();
     ASSERT_TRUE(waitCalls(1));
     std::thread([this] { w->onReceiveMsg(0, ""); }).join();
     EXPECT_TRUE(w->isDownloading());  // not yet: it runs on this thread
-    test::drainEvents();
+    test::flushEvents();
     EXPECT_FALSE(w->isDownloading());
 }
 
 TEST_F(FastDownloadRunAsync, LateCallbacksAfterTheWidgetIsGoneAreDropped)
 {
     chooseSF();
-    tick(kMin1);
-    tick(kDay);
+    tick(DM::kFastMin1Box);
+    tick(DM::kFastDayBox);
     pressStart();
     ASSERT_TRUE(waitCalls(1));
     const rv::HistoryDataCallback cb = ds->calls(kHistory).at(0).callback;
@@ -527,10 +528,10 @@ TEST_F(FastDownloadRunAsync, LateCallbacksAfterTheWidgetIsGoneAreDropped)
     });
     QCoreApplication::processEvents();
     w.reset();  // destroyed while reports keep coming
-    test::drainEvents();
+    test::flushEvents();
     stop = true;
     reporter.join();
     cb(2, 2, "cu2501");
-    test::drainEvents();
+    test::flushEvents();
     SUCCEED();
 }

@@ -12,9 +12,10 @@
 #include "client/CSuppleDialogTreeItem.h"
 #include "client/DataCenter.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
+#include "tests/support/EventWait.h"
+#include "tests/support/FastDownloadDataWidgetProbe.h"
 #include "tests/support/FastDownloadFixture.h"
-#include "tests/support/FastDownloadProbe.h"
 #include "ux/CComboBox.h"
 #include "ux/CLineEdit.h"
 #include "ux/CMessageTip.h"
@@ -23,9 +24,6 @@
 #include "ux/EventId.h"
 
 using DM::CFastDownloadDataWidget;
-using test::fastBox;
-using test::fastButton;
-using namespace test::fastid;
 
 namespace {
 
@@ -36,7 +34,7 @@ protected:
     UX::CComboBox* combo() { return w.findChild<UX::CComboBox*>(); }
     UX::CSpinBox* spin() { return w.findChild<UX::CSpinBox*>(); }
     QWidget* macroPanel() { return w.findChild<QWidget*>(QStringLiteral("macroWidget")); }
-    DM::CSuppleDialogTreeItem* seniorRoot() { return DM::asSuppleItem(w.seniorModel()->item(0)); }
+    DM::CSuppleDialogTreeItem* seniorRoot() { return DM::asSuppleItem(p.seniorModel()->item(0)); }
     bool allMarkets(Qt::CheckState state)
     {
         const auto& map = w.stockTree()->keyItemMap();
@@ -49,6 +47,7 @@ protected:
     test::FastDownloadWorld world;
     UX::CMessageTipRecorder tips;
     CFastDownloadDataWidget w;
+    DM::CFastDownloadDataWidgetProbe p{&w};
 };
 
 }  // namespace
@@ -62,24 +61,31 @@ TEST_F(FastDownloadWidget, NewWidgetFieldByField)
     EXPECT_EQ(combo()->itemText(1), QStringLiteral("高级数据"));
     EXPECT_EQ(combo()->currentIndex(), 0);
 
-    const std::pair<int, const char*> boxes[] = {
-        {kTick, "分笔数据"},      {kMin1, "1分钟数据"}, {kMin5, "5分钟数据"},
-        {kDay, "日线数据"},       {kRepeat, ""},        {kConvert, ""},
-        {kNonDate, "非日期数据"}, {kTimed, "定时下载"}, {kIncremental, "增量"}};
+    const std::pair<DM::EFastDownloadControlId, const char*> boxes[] = {
+        {DM::kFastTickBox, "分笔数据"},
+        {DM::kFastMin1Box, "1分钟数据"},
+        {DM::kFastMin5Box, "5分钟数据"},
+        {DM::kFastDayBox, "日线数据"},
+        {DM::kFastRepeatBox, ""},
+        {DM::kFastConvertBox, ""},
+        {DM::kFastNonDateBox, "非日期数据"},
+        {DM::kFastTimedBox, "定时下载"},
+        {DM::kFastIncrementalBox, "增量"}};
     for (const auto& b : boxes) {
-        UX::CCheckBox* box = fastBox(w, b.first);
+        UX::CCheckBox* box = p.box(b.first);
         ASSERT_TRUE(box) << b.first;
         EXPECT_EQ(box->text(), QString::fromUtf8(b.second));
         EXPECT_FALSE(box->isChecked());
     }
-    EXPECT_EQ(fastBox(w, kConvert)->maximumWidth(), 20);
+    EXPECT_EQ(p.box(DM::kFastConvertBox)->maximumWidth(), 20);
 
-    const std::pair<int, const char*> buttons[] = {{kStartButton, "开始补充"},
-                                                   {kAllButton, "全选"},
-                                                   {kClearButton, "全消"},
-                                                   {kPickButton, "选择品种"}};
+    const std::pair<DM::EFastDownloadControlId, const char*> buttons[] = {
+        {DM::kFastStartButton, "开始补充"},
+        {DM::kFastSelectAllButton, "全选"},
+        {DM::kFastClearAllButton, "全消"},
+        {DM::kFastPickButton, "选择品种"}};
     for (const auto& b : buttons) {
-        auto* button = fastButton(w, b.first);
+        auto* button = p.button(b.first);
         ASSERT_TRUE(button) << b.first;
         EXPECT_EQ(button->text(), QString::fromUtf8(b.second));
         EXPECT_EQ(button->maximumSize(), QSize(80, 22));
@@ -91,28 +97,28 @@ TEST_F(FastDownloadWidget, NewWidgetFieldByField)
     EXPECT_TRUE(spin()->isEnabled());
     EXPECT_FALSE(w.timeEdit()->isEnabled());
     EXPECT_TRUE(macroPanel()->isHidden());
-    EXPECT_TRUE(w.statusLabel()->isHidden());
+    EXPECT_TRUE(p.statusLabel()->isHidden());
     EXPECT_TRUE(w.progressBar()->isHidden());
-    EXPECT_FALSE(w.isLoaded());
+    EXPECT_FALSE(p.loaded());
     EXPECT_FALSE(w.isDownloading());
-    EXPECT_FALSE(w.repeatTimer()->isActive());
-    EXPECT_FALSE(w.fundTimer()->isActive());
+    EXPECT_FALSE(p.repeatTimer()->isActive());
+    EXPECT_FALSE(p.fundTimer()->isActive());
 
     DM::CSuppleDialogTreeItem* root = seniorRoot();
     ASSERT_TRUE(root);
     EXPECT_EQ(root->text(), QStringLiteral("沪深A股"));
     ASSERT_EQ(root->childCount(), 1);
-    EXPECT_EQ(root->childAt(0), w.seniorItem());
-    EXPECT_EQ(root->child(0), w.seniorItem());
-    EXPECT_EQ(w.seniorItem()->text(), QStringLiteral("内外盘数据"));
-    EXPECT_EQ(int(w.seniorItem()->flags()), 49);
-    EXPECT_EQ(w.seniorItem()->checkState(), Qt::Unchecked);
+    EXPECT_EQ(root->childAt(0), p.seniorItem());
+    EXPECT_EQ(root->child(0), p.seniorItem());
+    EXPECT_EQ(p.seniorItem()->text(), QStringLiteral("内外盘数据"));
+    EXPECT_EQ(int(p.seniorItem()->flags()), 49);
+    EXPECT_EQ(p.seniorItem()->checkState(), Qt::Unchecked);
 }
 
 TEST_F(FastDownloadWidget, TogglesActOnlyOnceTheTreeIsBuilt)
 {
-    UX::CCheckBox* timed = fastBox(w, kTimed);
-    UX::CCheckBox* repeat = fastBox(w, kRepeat);
+    UX::CCheckBox* timed = p.box(DM::kFastTimedBox);
+    UX::CCheckBox* repeat = p.box(DM::kFastRepeatBox);
     timed->click();
     EXPECT_TRUE(timed->isChecked());
     EXPECT_FALSE(w.timeEdit()->isEnabled());
@@ -120,7 +126,7 @@ TEST_F(FastDownloadWidget, TogglesActOnlyOnceTheTreeIsBuilt)
     EXPECT_TRUE(spin()->isEnabled());  // untouched while not loaded
 
     w.createTree();  // the picker reports its tree
-    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(p.loaded());
     timed->click();
     EXPECT_FALSE(w.timeEdit()->isEnabled());
     timed->click();
@@ -136,21 +142,21 @@ TEST_F(FastDownloadWidget, BoxesSharingButtonIdsNeverActAsButtons)
 {
     w.createTree();
     w.stockTree()->marketItem(QStringLiteral("SF"))->setCheckState(Qt::Checked);
-    fastBox(w, kDay)->click();
+    p.box(DM::kFastDayBox)->click();
     // Ids 5, 7 and 8 are the start, select-all and clear-all buttons as well.
-    fastBox(w, kNonDate)->click();
-    fastBox(w, kTimed)->click();
-    fastBox(w, kConvert)->click();
+    p.box(DM::kFastNonDateBox)->click();
+    p.box(DM::kFastTimedBox)->click();
+    p.box(DM::kFastConvertBox)->click();
     EXPECT_FALSE(w.isDownloading());
     EXPECT_TRUE(tips.tips().isEmpty());
     EXPECT_FALSE(allMarkets(Qt::Checked));
     EXPECT_EQ(w.stockTree()->marketItem(QStringLiteral("SF"))->checkState(), Qt::Checked);
 
-    fastButton(w, kAllButton)->click();
+    p.button(DM::kFastSelectAllButton)->click();
     EXPECT_TRUE(allMarkets(Qt::Checked));
-    fastButton(w, kClearButton)->click();
+    p.button(DM::kFastClearAllButton)->click();
     EXPECT_TRUE(allMarkets(Qt::Unchecked));
-    fastButton(w, kPickButton)->click();
+    p.button(DM::kFastPickButton)->click();
     EXPECT_FALSE(w.isDownloading());
     EXPECT_TRUE(tips.tips().isEmpty());
 
@@ -161,35 +167,35 @@ TEST_F(FastDownloadWidget, BoxesSharingButtonIdsNeverActAsButtons)
 TEST_F(FastDownloadWidget, AdvancedDataClassSwapsThePickerForTheAdvancedTree)
 {
     w.createTree();
-    fastBox(w, kNonDate)->click();
-    ASSERT_TRUE(fastBox(w, kNonDate)->isChecked());
+    p.box(DM::kFastNonDateBox)->click();
+    ASSERT_TRUE(p.box(DM::kFastNonDateBox)->isChecked());
     combo()->setCurrentIndex(1);  // delivers 71 from id 9
     EXPECT_TRUE(w.stockTree()->isHidden());
     EXPECT_FALSE(w.stockTree()->isEnabled());
-    EXPECT_TRUE(fastBox(w, kNonDate)->isHidden());
-    EXPECT_FALSE(fastBox(w, kNonDate)->isChecked());
-    EXPECT_FALSE(fastButton(w, kPickButton)->isEnabled());
-    EXPECT_EQ(fastButton(w, kPickButton)->buttonColor().disabled,
+    EXPECT_TRUE(p.box(DM::kFastNonDateBox)->isHidden());
+    EXPECT_FALSE(p.box(DM::kFastNonDateBox)->isChecked());
+    EXPECT_FALSE(p.button(DM::kFastPickButton)->isEnabled());
+    EXPECT_EQ(p.button(DM::kFastPickButton)->buttonColor().disabled,
               QStringLiteral("clr_disable_color"));
-    EXPECT_EQ(fastButton(w, kPickButton)->buttonColor().hover,
+    EXPECT_EQ(p.button(DM::kFastPickButton)->buttonColor().hover,
               QStringLiteral("clr_btn_background_color"));
     EXPECT_FALSE(macroPanel()->isHidden());
     EXPECT_TRUE(macroPanel()->isEnabled());
 
-    fastButton(w, kAllButton)->click();
+    p.button(DM::kFastSelectAllButton)->click();
     EXPECT_EQ(seniorRoot()->checkState(), Qt::Checked);
-    EXPECT_EQ(w.seniorItem()->checkState(), Qt::Checked);
+    EXPECT_EQ(p.seniorItem()->checkState(), Qt::Checked);
     EXPECT_FALSE(allMarkets(Qt::Checked));  // the picker is not touched
-    fastButton(w, kClearButton)->click();
+    p.button(DM::kFastClearAllButton)->click();
     EXPECT_EQ(seniorRoot()->checkState(), Qt::Unchecked);
-    EXPECT_EQ(w.seniorItem()->checkState(), Qt::Unchecked);
+    EXPECT_EQ(p.seniorItem()->checkState(), Qt::Unchecked);
 
-    fastButton(w, kAllButton)->click();
+    p.button(DM::kFastSelectAllButton)->click();
     combo()->setCurrentIndex(0);
-    EXPECT_EQ(w.seniorItem()->checkState(), Qt::Unchecked);
+    EXPECT_EQ(p.seniorItem()->checkState(), Qt::Unchecked);
     EXPECT_FALSE(w.stockTree()->isHidden());
-    EXPECT_FALSE(fastBox(w, kNonDate)->isHidden());
-    EXPECT_TRUE(fastButton(w, kPickButton)->isEnabled());
+    EXPECT_FALSE(p.box(DM::kFastNonDateBox)->isHidden());
+    EXPECT_TRUE(p.button(DM::kFastPickButton)->isEnabled());
     EXPECT_TRUE(macroPanel()->isHidden());
 }
 
@@ -197,8 +203,8 @@ TEST_F(FastDownloadWidget, AdvancedTreeChecksPropagate)
 {
     // The root checks its child, and the child's state carries back to the root.
     seniorRoot()->setCheckState(Qt::Checked);
-    EXPECT_EQ(w.seniorItem()->checkState(), Qt::Checked);
-    w.seniorItem()->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(p.seniorItem()->checkState(), Qt::Checked);
+    p.seniorItem()->setCheckState(Qt::Unchecked);
     EXPECT_EQ(seniorRoot()->checkState(), Qt::Unchecked);
 }
 
@@ -207,26 +213,27 @@ TEST_F(FastDownloadWidget, EnableLocksAllButTheTimedControls)
     w.enable(false);
     EXPECT_TRUE(w.isDownloading());
     EXPECT_FALSE(w.progressBar()->isHidden());
-    EXPECT_EQ(fastButton(w, kStartButton)->text(), QStringLiteral("停止补充"));
-    for (int id : {kTick, kMin1, kMin5, kDay, kRepeat, kNonDate, kConvert})
-        EXPECT_FALSE(fastBox(w, id)->isEnabled()) << id;
+    EXPECT_EQ(p.button(DM::kFastStartButton)->text(), QStringLiteral("停止补充"));
+    for (auto id : {DM::kFastTickBox, DM::kFastMin1Box, DM::kFastMin5Box, DM::kFastDayBox,
+                    DM::kFastRepeatBox, DM::kFastNonDateBox, DM::kFastConvertBox})
+        EXPECT_FALSE(p.box(id)->isEnabled()) << id;
     EXPECT_FALSE(w.findChild<UX::CLineEdit*>()->isEnabled());
     EXPECT_FALSE(spin()->isEnabled());
-    EXPECT_FALSE(fastButton(w, kAllButton)->isEnabled());
-    EXPECT_FALSE(fastButton(w, kClearButton)->isEnabled());
+    EXPECT_FALSE(p.button(DM::kFastSelectAllButton)->isEnabled());
+    EXPECT_FALSE(p.button(DM::kFastClearAllButton)->isEnabled());
     EXPECT_FALSE(combo()->isEnabled());
     EXPECT_FALSE(w.stockTree()->isEnabled());
-    for (int id : {kTimed, kIncremental})
-        EXPECT_TRUE(fastBox(w, id)->isEnabled()) << id;
-    EXPECT_TRUE(fastButton(w, kStartButton)->isEnabled());
-    EXPECT_TRUE(fastButton(w, kPickButton)->isEnabled());
+    for (auto id : {DM::kFastTimedBox, DM::kFastIncrementalBox})
+        EXPECT_TRUE(p.box(id)->isEnabled()) << id;
+    EXPECT_TRUE(p.button(DM::kFastStartButton)->isEnabled());
+    EXPECT_TRUE(p.button(DM::kFastPickButton)->isEnabled());
 
     w.enable(true);
     EXPECT_FALSE(w.isDownloading());
     EXPECT_TRUE(w.progressBar()->isHidden());
-    EXPECT_EQ(fastButton(w, kStartButton)->text(), QStringLiteral("开始补充"));
+    EXPECT_EQ(p.button(DM::kFastStartButton)->text(), QStringLiteral("开始补充"));
     EXPECT_TRUE(combo()->isEnabled());
-    EXPECT_TRUE(fastBox(w, kTick)->isEnabled());
+    EXPECT_TRUE(p.box(DM::kFastTickBox)->isEnabled());
 }
 
 TEST_F(FastDownloadWidget, SettingsDocumentAndSelectionTexts)
@@ -236,8 +243,8 @@ TEST_F(FastDownloadWidget, SettingsDocumentAndSelectionTexts)
     w.stockTree()->marketItem(QStringLiteral("SF"))->childAt(1)->setCheckState(Qt::Checked);
     w.slotSelectItems({QStringLiteral("SZ399001"), QStringLiteral("nothing"), QString()});
     w.stockTree()->addDataItem(QStringLiteral("分级基金"), false);
-    fastBox(w, kDay)->click();
-    fastBox(w, kIncremental)->click();
+    p.box(DM::kFastDayBox)->click();
+    p.box(DM::kFastIncrementalBox)->click();
     w.timeEdit()->setTime(QTime(15, 5, 0));
 
     QVector<QString> texts;

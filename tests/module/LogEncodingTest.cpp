@@ -11,7 +11,7 @@
 #include <string>
 
 #include "client/LogAppenders.h"
-#include "module/MDLog.h"
+#include "module/core/MDLog.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "module/MDLog.h"
+#include "module/core/MDLog.h"
 #include "tests/support/LogCapture.h"
 
 TEST(ModuleLog, WritesToTheClientLoggerWithItsLevel)

@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "module/SuppleMentField.h"
+#include "module/core/SuppleMentField.h"
 
 namespace {
 

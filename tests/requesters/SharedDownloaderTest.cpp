@@ -2,7 +2,6 @@
 // whose stop ends every request in flight and after which the library may report nothing.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QObject>
 #include <memory>
@@ -10,11 +9,12 @@
 
 #include "module/CAdvancedSupplementManager.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
-#include "module/SharedDownloaderStop.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/SharedDownloaderStop.h"
+#include "module/core/SupplementMsgType.h"
 #include "tests/support/DataCentreWidgetFixture.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/FastDownloadProbe.h"
+#include "tests/support/EventWait.h"
+#include "tests/support/FastDownloadDataWidgetProbe.h"
 #include "ux/CLineEdit.h"
 #include "ux/CSimpleTextWidget.h"
 
@@ -22,14 +22,6 @@ namespace {
 
 const char* const kHistory = "getHistoryDataAsync2";
 const char* const kStop = "stopDownload";
-
-void pump()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 // One requester of the downloader as its user drives it and reads it back.
 class Requester
@@ -69,20 +61,18 @@ public:
     {
         m_w.createTree();
         m_w.slotSelectItems({QStringLiteral("SH600000")});
-        test::fastBox(m_w, test::fastid::kMin1)->click();
+        m_p.box(DM::kFastMin1Box)->click();
     }
     const char* name() const override { return "fast download"; }
     void start() override { press(); }
     void stop() override { press(); }
     bool running() const override { return m_w.isDownloading(); }
-    QString shown() const override
-    {
-        return m_w.statusLabel()->isHidden() ? QString() : m_w.statusLabel()->text();
-    }
+    QString shown() const override { return m_p.shownStatus(); }
 
 private:
-    void press() { test::fastButton(m_w, test::fastid::kStartButton)->click(); }
+    void press() { m_p.button(DM::kFastStartButton)->click(); }
     DM::CFastDownloadDataWidget m_w;
+    DM::CFastDownloadDataWidgetProbe m_p{&m_w};
 };
 
 class Engine final : public Requester
@@ -107,7 +97,10 @@ public:
     const char* name() const override { return "engine"; }
     void start() override { m_e->supplementSolution(QStringLiteral("s")); }
     void stop() override { m_e->stopSupplement(); }
-    bool running() const override { return test::EngineAccess::supplementing(m_e); }
+    bool running() const override
+    {
+        return DM::CAdvancedSupplementManagerProbe(m_e).supplementing();
+    }
     // The scheme widget shows the error messages the engine sends.
     QString shown() const override { return m_errors.join(QLatin1Char('|')); }
 
@@ -169,13 +162,13 @@ TEST_F(SharedDownloaderAsync, AStopByOneEndsTheOthersRunThroughItsFailure)
         ASSERT_TRUE(ds->waitForCount(kHistory, 1));
         stopping->start();
         ASSERT_TRUE(ds->waitForCount(kHistory, 2));
-        pump();
+        test::flushEvents();
         ASSERT_TRUE(running->running());
         ASSERT_TRUE(stopping->running());
 
         // The library stops both requests and reports nothing more for either.
         stopping->stop();
-        pump();
+        test::flushEvents();
 
         EXPECT_EQ(ds->count(kStop), 1);
         EXPECT_FALSE(running->running());
@@ -208,7 +201,7 @@ TEST(SharedDownloaderNotice, ReachesOtherHoldersOnceWhileTheyHoldTheirClaim)
 
     DM::stopSharedDownloader(a.claim.get());
     DM::stopSharedDownloader(a.claim.get());
-    pump();
+    test::flushEvents();
     EXPECT_EQ(ds->count(kStop), 2);
     EXPECT_EQ(a.told, 0);
     EXPECT_EQ(b.told, 1);
@@ -218,7 +211,7 @@ TEST(SharedDownloaderNotice, ReachesOtherHoldersOnceWhileTheyHoldTheirClaim)
     claim(c);
     DM::stopSharedDownloader(nullptr);
     c.claim.reset();
-    pump();
+    test::flushEvents();
     EXPECT_EQ(a.told, 1);
     EXPECT_EQ(c.told, 0);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "module/CAdvancedRequestParam.h"
-#include "module/StringUtil.h"
+#include "module/core/CAdvancedRequestParam.h"
+#include "module/core/StringUtil.h"
 
 namespace {
 

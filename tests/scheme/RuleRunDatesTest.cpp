@@ -4,7 +4,7 @@
 
 #include "client/SHMStockListCache.h"
 #include "client/TimeSeq.h"
-#include "module/RuleRunDates.h"
+#include "module/core/RuleRunDates.h"
 #include "tests/support/PlatformSeams.h"
 
 namespace {

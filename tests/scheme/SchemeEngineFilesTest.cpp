@@ -10,10 +10,10 @@
 #include "client/SHMStockListCache.h"
 #include "client/StdFile.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/FileBackups.h"
-#include "module/MDLog.h"
+#include "module/core/FileBackups.h"
+#include "module/core/MDLog.h"
 #include "module/core/SchemeFiles.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PlatformSeams.h"
 

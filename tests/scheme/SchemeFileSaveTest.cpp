@@ -11,7 +11,7 @@
 #include "bson/bson.h"
 #include "client/StdFile.h"
 #include "module/core/SchemeFiles.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "module/MDLog.h"
+#include "module/core/MDLog.h"
 #include "module/core/SchemeFiles.h"
 #include "tests/support/LogCapture.h"
 

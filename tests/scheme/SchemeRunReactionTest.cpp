@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "module/SupplementMsgType.h"
+#include "module/core/SupplementMsgType.h"
 #include "module/core/SchemeRunReaction.h"
 #include "module/core/TimeDownloadSettings.h"
 #include "tests/support/QtTexts.h"

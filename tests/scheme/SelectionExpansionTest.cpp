@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "module/SelectionExpansion.h"
-#include "module/StockTypeId.h"
+#include "module/core/SelectionExpansion.h"
+#include "module/core/StockTypeId.h"
 #include "tests/support/PlatformSeams.h"
 
 namespace {

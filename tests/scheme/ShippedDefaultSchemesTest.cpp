@@ -5,7 +5,7 @@
 
 #include "client/StdFile.h"
 #include "module/core/SchemeFiles.h"
-#include "module/StringUtil.h"
+#include "module/core/StringUtil.h"
 
 namespace {
 

@@ -226,12 +226,6 @@ void SchemeDialogFixture::confirmAllInEditor()
     });
 }
 
-void SchemeDialogFixture::drainEvents()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 QMap<QString, QString>& SchemeDialogFixture::settings()
 {
     return engine()->m_timeDownloadSettings;

@@ -60,9 +60,6 @@ protected:
     // The rule editor: "全选" then "确认".
     static void confirmAllInEditor();
 
-    // Runs the calls already posted, without waiting for anything.
-    static void drainEvents();
-
     QMap<QString, QString>& settings();
     DM::AdvancedSolution& scheme(const QString& name);
 

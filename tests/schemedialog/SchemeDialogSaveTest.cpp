@@ -13,7 +13,6 @@ namespace {
 using test::u;
 
 using namespace DM;
-using test::EngineAccess;
 
 const std::string kOldSchemes =
     "{ \"name\" : \"old\", \"datas\" : [ { \"datatype\" : 3, \"daterangetype\" : 1 } ] }";
@@ -99,7 +98,7 @@ TEST_F(SchemeDialogSave, ADialogOutlivingTheEngineNeverBuildsItAgain)
     openAndEdit();
     releaseEngine();
     closeDialog();
-    EXPECT_FALSE(EngineAccess::exists());
+    EXPECT_FALSE(DM::CAdvancedSupplementManagerProbe::exists());
     EXPECT_EQ(readConfig(kAdvancedSupplementSolutionFile), kOldSchemes);
 }
 

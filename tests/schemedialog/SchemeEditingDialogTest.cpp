@@ -14,7 +14,6 @@ using test::textSet;
 using test::u;
 
 using namespace DM;
-using test::EngineAccess;
 
 class SchemeDialogEditing : public test::SchemeDialogFixture
 {

@@ -4,18 +4,18 @@
 #include <QMessageBox>
 #include <optional>
 
-#include "module/ReceiveMsgCode.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/ReceiveMsgCode.h"
+#include "module/core/SupplementMsgType.h"
 #include "tests/schemedialog/SchemeDialogFixture.h"
-#include "ux/CMessageBox.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/QtTexts.h"
+#include "ux/CMessageBox.h"
 
 namespace {
 
 using test::u;
 
 using namespace DM;
-using test::EngineAccess;
 
 const char kHistory[] = "getHistoryDataAsync2";
 
@@ -81,7 +81,7 @@ TEST_F(SchemeDialogRunAsync, StartRebuildsTheRequestCodesAndShowsProgress)
     click(kStopButtonId);
     EXPECT_TRUE(idle());
     EXPECT_EQ(progress()->maximum(), 100);
-    EXPECT_FALSE(EngineAccess::supplementing(engine()));
+    EXPECT_FALSE(probe().supplementing());
     EXPECT_TRUE(boxTexts().isEmpty());
 }
 
@@ -116,7 +116,7 @@ TEST_F(SchemeDialogRunAsync, StartDuringAStartUpRunAsksFirst)
 {
     openWithScheme();
     CAdvancedRequestParam startUp = rule(ADVANCED_DATA_KLINE);
-    EngineAccess::startUpQueue(engine()) = {startUp};
+    probe().startUpQueue() = {startUp};
     engine()->startDownloadStartUpData();
     ASSERT_TRUE(waitForCalls(kHistory, 1));
     ASSERT_TRUE(engine()->isStartUpDownloaded());
@@ -140,7 +140,7 @@ TEST_F(SchemeDialogRunAsync, StartDuringAStartUpRunAsksFirst)
     EXPECT_FALSE(engine()->isStartUpDownloaded());
     EXPECT_EQ(m_ds->count("stopDownload"), 1);
     ASSERT_TRUE(waitForCalls(kHistory, 2));
-    EXPECT_EQ(EngineAccess::runningSolution(engine()), u("s"));
+    EXPECT_EQ(probe().runningSolution(), u("s"));
     EXPECT_FALSE(button(kStartButtonId)->isEnabled());
 }
 
@@ -198,11 +198,11 @@ TEST_F(SchemeDialogRunAsync, ADroppedConnectionAlsoStopsTheEnginesRun)
     EXPECT_EQ(boxTexts(), QStringList{u("错误/网络断开,请稍后重试")});
     EXPECT_TRUE(idle());
     // Nothing downloads behind the idle display.
-    EXPECT_FALSE(EngineAccess::supplementing(engine()));
+    EXPECT_FALSE(probe().supplementing());
     EXPECT_EQ(m_ds->count("stopDownload"), 1);
     // A late report of the stopped download starts nothing.
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "SH600000"));
-    drainEvents();
+    test::flushEvents();
     EXPECT_EQ(m_ds->count(kHistory), 1);
     EXPECT_EQ(boxTexts().size(), 1);
 }
@@ -221,14 +221,14 @@ TEST_F(SchemeDialogRunAsync, ARunStartedWhileTheBoxIsOpenIsNotSetIdleAfterIt)
         idleInBox = idle();
         settings()[u("timeDownload")] = u("1");
         settings()[u("solutionName")] = u("timed");
-        EngineAccess::callSlotTimerout(engine());
+        probe().callSlotTimerout();
         box->done(QMessageBox::Ok);
     });
     ASSERT_TRUE(m_ds->fire(kHistory, 1, 1, "SH600000"));
-    ASSERT_TRUE(waitUntil([&] { return boxShown && m_ds->count(kHistory) == 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return boxShown && m_ds->count(kHistory) == 2; }));
     EXPECT_TRUE(idleInBox) << "the display and the flag are set before the box";
     EXPECT_TRUE(engine()->isStarted()) << "the timed run keeps its flag";
-    EXPECT_EQ(EngineAccess::runningSolution(engine()), u("timed"));
+    EXPECT_EQ(probe().runningSolution(), u("timed"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "module/CStartUpDownloadData.h"
 #include "module/CStartUpDownloadDataWidget.h"
-#include "module/SupplementMsgType.h"
+#include "module/core/SupplementMsgType.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ItemViewClick.h"
 #include "tests/support/LogCapture.h"

@@ -1,85 +1,29 @@
 #include "tests/support/EngineFixture.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
+
+#include "module/core/SupplementMsgType.h"
+#include "tests/support/EventWait.h"
 
 namespace test {
 
 using Engine = DM::CAdvancedSupplementManager;
 
-bool EngineAccess::exists()
-{
-    return s_pInstance.load() != nullptr;
-}
-
-EngineAccess::Rules& EngineAccess::pendingRules(Engine* e)
-{
-    return e->*(&EngineAccess::m_pendingRules);
-}
-
-DM::CAdvancedRequestParam& EngineAccess::currentRule(Engine* e)
-{
-    return e->*(&EngineAccess::m_currentRule);
-}
-
-QString& EngineAccess::runningSolution(Engine* e)
-{
-    return e->*(&EngineAccess::m_runningSolution);
-}
-
-bool& EngineAccess::supplementing(Engine* e)
-{
-    return e->*(&EngineAccess::m_supplementing);
-}
-
-QList<DM::CAdvancedRequestParam>& EngineAccess::startUpQueue(Engine* e)
-{
-    return e->*(&EngineAccess::m_startUpQueue);
-}
-
-QMap<int, bool>& EngineAccess::downloadedToday(Engine* e)
-{
-    return e->*(&EngineAccess::m_downloadedToday);
-}
-
-void EngineAccess::callSuppleProgress(Engine* e, int first, int second, const QString& key,
-                                      int dataType)
-{
-    (e->*(&EngineAccess::suppleProgress))(first, second, key, QString(), dataType);
-}
-
-void EngineAccess::callSlotTimerout(Engine* e)
-{
-    (e->*(&EngineAccess::slotTimerout))();
-}
-
-void EngineAccess::callStartUpDownloadProgress(Engine* e, int first, int second, int dataType)
-{
-    (e->*(&EngineAccess::startUpDownloadProgress))(
-        first, second, QStringLiteral("advancedsuppledata"), QString(), dataType);
-}
-
-void EngineAccess::callFinanceProgress(Engine* e, int first, int second, int dataType,
-                                       std::vector<std::string> codes)
-{
-    (e->*(&EngineAccess::financeProgress))(first, second, std::string(), std::string(), dataType,
-                                           std::move(codes));
-}
-
-void EngineAccess::callSuppleSectorStockDataProgress(Engine* e, int first, int second, int dataType)
-{
-    (e->*(&EngineAccess::suppleSectorStockDataProgress))(first, second, std::string(),
-                                                         std::string(), dataType);
-}
-
 EngineFixture::EngineFixture() = default;
 
 EngineFixture::~EngineFixture()
 {
+    // A worker still on its way to the data source would reach the next test's: let the
+    // worker of the rule in flight end first.
+    if (m_engine) {
+        const qint64 run = DM::CAdvancedSupplementManagerProbe(m_engine).ruleRun();
+        if (run != 0)
+            waitUntil([&] { return m_lastEndedRun == run; }, 1000);
+    }
     utils::CSingletonT<Engine>::release();
-    // Late posts of workers that were still running die with the engine; let them go.
-    settle(10);
+    // Late posts of workers that were still running died with the engine.
+    flushEvents();
 }
 
 Engine* EngineFixture::engine()
@@ -90,6 +34,12 @@ Engine* EngineFixture::engine()
             m_engine, &Engine::sigSendSupplementMsg, m_engine,
             [this](int type, int a, int b, QString text1, QString text2) {
                 std::lock_guard<std::mutex> lock(m_mutex);
+                if (type == DM::SUPPLEMENT_MSG_PROGRESS && a == 100 && b == 0 &&
+                    text2.isEmpty()) {
+                    // Delivered only while its rule is in flight: the current run is its own.
+                    ++m_workerEnds;
+                    m_lastEndedRun = DM::CAdvancedSupplementManagerProbe(m_engine).ruleRun();
+                }
                 m_messages.push_back(
                     {type, a, b, text1, text2, QThread::currentThread() == qApp->thread()});
             },
@@ -102,19 +52,8 @@ void EngineFixture::releaseEngine()
 {
     utils::CSingletonT<Engine>::release();
     m_engine = nullptr;
-}
-
-bool EngineFixture::waitUntil(const std::function<bool()>& pred, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_workerEnds = 0;  // a new engine's workers count afresh
 }
 
 bool EngineFixture::waitForCalls(const char* name, int n, int timeoutMs)
@@ -122,14 +61,19 @@ bool EngineFixture::waitForCalls(const char* name, int n, int timeoutMs)
     return waitUntil([&] { return m_ds->count(name) >= n; }, timeoutMs);
 }
 
-void EngineFixture::settle(int ms)
+bool EngineFixture::waitForWorkerEnds(int n, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
+    return waitUntil(
+        [&] {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            return m_workerEnds >= n;
+        },
+        timeoutMs);
+}
+
+void EngineFixture::flush()
+{
+    flushEvents();
 }
 
 std::vector<SupplementMsg> EngineFixture::messages() const
@@ -151,6 +95,7 @@ void EngineFixture::clearMessages()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_messages.clear();
+    m_workerEnds = 0;
 }
 
 int EngineFixture::downloads() const

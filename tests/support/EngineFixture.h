@@ -11,35 +11,11 @@
 #include <vector>
 
 #include "module/CAdvancedSupplementManager.h"
+#include "tests/support/AdvancedSupplementManagerProbe.h"
 #include "tests/support/PlatformSeams.h"
 #include "tests/support/RecordingDataSource.h"
 
 namespace test {
-
-// The engine's protected members, for tests. The engine is made by its singleton, so a
-// test cannot subclass it; member pointers taken here reach them on the real object.
-struct EngineAccess : DM::CAdvancedSupplementManager
-{
-    using Rules = QMap<QString, DM::CAdvancedRequestParam>;
-
-    // Whether an engine exists, asked without making one.
-    static bool exists();
-    static Rules& pendingRules(DM::CAdvancedSupplementManager* e);
-    static DM::CAdvancedRequestParam& currentRule(DM::CAdvancedSupplementManager* e);
-    static QString& runningSolution(DM::CAdvancedSupplementManager* e);
-    static bool& supplementing(DM::CAdvancedSupplementManager* e);
-    static QList<DM::CAdvancedRequestParam>& startUpQueue(DM::CAdvancedSupplementManager* e);
-    static QMap<int, bool>& downloadedToday(DM::CAdvancedSupplementManager* e);
-    static void callSuppleProgress(DM::CAdvancedSupplementManager* e, int first, int second,
-                                   const QString& key, int dataType);
-    static void callSlotTimerout(DM::CAdvancedSupplementManager* e);
-    static void callStartUpDownloadProgress(DM::CAdvancedSupplementManager* e, int first,
-                                            int second, int dataType);
-    static void callFinanceProgress(DM::CAdvancedSupplementManager* e, int first, int second,
-                                    int dataType, std::vector<std::string> codes);
-    static void callSuppleSectorStockDataProgress(DM::CAdvancedSupplementManager* e, int first,
-                                                  int second, int dataType);
-};
 
 // One emission of sigSendSupplementMsg.
 struct SupplementMsg
@@ -62,14 +38,22 @@ protected:
 
     // Creates the engine on first use (after the test has written its files).
     DM::CAdvancedSupplementManager* engine();
+    // Test access to engine()'s run state.
+    DM::CAdvancedSupplementManagerProbe probe()
+    {
+        return DM::CAdvancedSupplementManagerProbe(engine());
+    }
     // Releases the engine; the next engine() makes a new one.
     void releaseEngine();
-    // Runs the event loop until pred holds; false on timeout.
-    static bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
     // Runs the event loop until the data source saw `name` n times.
     bool waitForCalls(const char* name, int n, int timeoutMs = 5000);
-    // Lets queued calls arrive.
-    static void settle(int ms = 30);
+    // Runs the event loop until n workers have ended since the last clearMessages() or
+    // releaseEngine(): a worker's last post is its "call made" message (100, 0). Only a
+    // worker whose rule is still in flight is sure to send it.
+    bool waitForWorkerEnds(int n, int timeoutMs = 5000);
+    // Delivers what is already queued: reports fired on this thread or on a joined one, and
+    // what they lead to.
+    static void flush();
 
     std::vector<SupplementMsg> messages() const;
     std::vector<SupplementMsg> messagesOfType(int type) const;
@@ -93,6 +77,8 @@ private:
     DM::CAdvancedSupplementManager* m_engine = nullptr;
     mutable std::mutex m_mutex;
     std::vector<SupplementMsg> m_messages;
+    int m_workerEnds = 0;
+    qint64 m_lastEndedRun = 0;  // the rule run whose worker ended last
 };
 
 }  // namespace test

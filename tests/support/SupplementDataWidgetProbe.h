@@ -107,8 +107,7 @@ struct CSupplementDataWidgetProbe
     int progressOffset() const { return w->m_progressOffset; }
     bool stopRequested() const { return w->m_stopRequested; }
     bool resumeAllowed() const { return w->m_resumeAllowed; }
-    int runKind() const { return w->m_runKind; }
-    quint64 serial() const { return w->m_serial; }
+    int runKind() const { return w->m_run.runKind(); }
     const QMap<int, int>& capitalStages() const { return w->m_capitalStages; }
     const std::vector<std::string>& financeMarkets() const { return w->m_financeMarkets; }
     const std::vector<std::string>& financeCodes() const { return w->m_financeCodes; }

@@ -5,7 +5,7 @@
 #include "client/StockKey.h"
 #include "client/StockTypeCenter.h"
 #include "datasource/IndexTest.h"
-#include "module/StockTypeId.h"
+#include "module/core/StockTypeId.h"
 #include "ux/UXString.h"
 
 namespace DM {

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "client/InstrumentDetail.h"
-#include "module/HistoryDataExport.h"
 
 namespace DM {
 
@@ -17,23 +16,21 @@ enum class EStockCodeCategory : int {
 constexpr int kStockCodeCategoryCount = 4;
 
 // "所有品种": the caption of the tree's logical root.
-HISTORYDATA_EXPORT QString stockCodeRootCaption();
-HISTORYDATA_EXPORT QString stockCodeCategoryCaption(EStockCodeCategory category);
+QString stockCodeRootCaption();
+QString stockCodeCategoryCaption(EStockCodeCategory category);
 
 // The group a store instrument goes to; a code the store does not know (null) goes to
 // "其他", a known instrument never does: what is neither a stock nor an index is shown
 // with the funds.
-HISTORYDATA_EXPORT EStockCodeCategory stockCodeCategoryOf(
-    const mdservice::CInstrumentDetail* instrument);
+EStockCodeCategory stockCodeCategoryOf(const mdservice::CInstrumentDetail* instrument);
 
 // market + code, the key both of the tree's maps use.
-HISTORYDATA_EXPORT QString stockCodeKey(const mdservice::CInstrumentDetail& instrument);
+QString stockCodeKey(const mdservice::CInstrumentDetail& instrument);
 // A category row: key, blank, name ("SH600000 浦发银行"); the second form takes the
 // key already made, as the tree needs it for its map too.
-HISTORYDATA_EXPORT QString stockCodeItemText(const mdservice::CInstrumentDetail& instrument);
-HISTORYDATA_EXPORT QString stockCodeItemText(const QString& key,
-                                             const mdservice::CInstrumentDetail& instrument);
+QString stockCodeItemText(const mdservice::CInstrumentDetail& instrument);
+QString stockCodeItemText(const QString& key, const mdservice::CInstrumentDetail& instrument);
 // A row the host added: code, blank, name, without the market ("600000 浦发银行").
-HISTORYDATA_EXPORT QString addedStockItemText(const mdservice::CInstrumentDetail& instrument);
+QString addedStockItemText(const mdservice::CInstrumentDetail& instrument);
 
 }  // namespace DM
