@@ -268,12 +268,12 @@ private:
     {
         bool whole = true;
         try {
-            const bson::BSONObj line = bson::fromjson(p, length);
-            const bson::BSONElement name = line.getField("name");
+            const bson::BSONObj object = bson::fromjson(p, length);
+            const bson::BSONElement name = object.getField("name");
             if (name.type() == bson::String) {
-                noteDuplicateMembers(line, m_changes);
+                noteDuplicateMembers(object, m_changes);
                 AdvancedSolution& solution = solutions[elementText(name, &m_changes)];
-                const bson::BSONElement datas = line.getField("datas");
+                const bson::BSONElement datas = object.getField("datas");
                 if (datas.type() == bson::Array) {
                     for (const auto& item : datas.Array()) {
                         if (item.type() != bson::Object)
@@ -283,7 +283,7 @@ private:
                         solution.insert(r.getKey(), r);
                     }
                 }
-            } else if (!line.isEmpty()) {
+            } else if (!object.isEmpty()) {
                 whole = false;  // skipped without a word, but a save would drop it
             }
         } catch (const std::exception&) {
