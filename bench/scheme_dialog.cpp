@@ -23,7 +23,7 @@
 #include "client/StdFile.h"
 #include "module/CAdvancedDataSupplementDialog.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "module/core/StringUtil.h"
 #include "module/core/TimeDownloadSettings.h"
 #include "bench/support/OpenAgainstFloor.h"

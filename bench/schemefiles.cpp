@@ -14,6 +14,16 @@
 // Floor: the durable write of the same bytes: open, write, fsync, close; its rate is the
 // disk's own. ratio = module / floor. The schemes saved are loaded from a file another
 // process wrote, from the text of this process, and built in memory code by code.
+//
+// Where the module stands (15 cores, medians of five): the load about 0.9 of simdjson's time.
+// Its peak memory is about 5 times the file, and all of it is the maps the load keeps: each
+// code is a node of a QSet<QString> (a heap node, its bucket and, where the text pool cannot
+// share it, a string block: some 40 bytes) against some 10 bytes of file, so no loader that
+// builds these maps gets near 3 times; the text pool halves it (without it 9.7 times, as
+// simdjson's). The save takes about 1.9 to 2.2 times the durable write: it writes the whole
+// text through the client's whole-file write, so the text is built before the first byte is
+// written; sorting each set's codes and reaching them in memory is most of that, spread
+// over up to eight threads.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -31,7 +41,7 @@
 #include <functional>
 
 #include "client/StdFile.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "module/core/StringUtil.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "client/ConfigDir.h"
 #include "client/StdFile.h"
 #include "module/core/MDLog.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "module/core/SelectionExpansion.h"
 #include "module/core/StringUtil.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "client/StdFile.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 
 namespace {
 

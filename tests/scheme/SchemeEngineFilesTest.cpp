@@ -12,7 +12,7 @@
 #include "module/CAdvancedSupplementManager.h"
 #include "module/core/FileBackups.h"
 #include "module/core/MDLog.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "module/core/StringUtil.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PlatformSeams.h"

@@ -9,7 +9,7 @@
 
 #include "client/StdFile.h"
 #include "module/CAdvancedSupplementManager.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "module/core/StringUtil.h"
 #include "tests/support/PlatformSeams.h"
 #include "tests/support/SelfProcess.h"

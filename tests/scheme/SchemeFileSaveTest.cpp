@@ -10,7 +10,7 @@
 
 #include "bson/bson.h"
 #include "client/StdFile.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "module/core/StringUtil.h"
 
 namespace {
@@ -60,10 +60,9 @@ AdvancedSolutions schemeWithCodes(const QSet<QString>& codes)
     return s;
 }
 
-// Codes are copied byte for byte when every character is plain ASCII, eight characters at a
-// time; anything else takes the escaping path. Every length up to past two groups, with a
-// character that must not be copied at every position, must come out as the generic writer
-// writes it.
+// Codes are copied byte for byte when every character is plain ASCII; anything else takes
+// the escaping path. Every length up to past the fast path's buffer, with a character that
+// must not be copied at every position, must come out as the generic writer writes it.
 TEST(SchemeFilesCodes, EveryLengthAndPositionOfAnOddCharacter)
 {
     const QChar odd[] = {QLatin1Char('"'), QLatin1Char('\\'), QLatin1Char('\t'), QChar(0x01),

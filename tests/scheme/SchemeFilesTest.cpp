@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "module/core/MDLog.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "client/StdFile.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "module/core/StringUtil.h"
 
 namespace {

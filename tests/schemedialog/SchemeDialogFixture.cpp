@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "client/StdFile.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "ux/CPushButton.h"
 
 namespace test {

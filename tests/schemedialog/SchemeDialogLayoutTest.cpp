@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "tests/schemedialog/SchemeDialogFixture.h"
 #include "ux/EventId.h"
 #include "tests/support/QtTexts.h"

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "client/CInputFormulaNameDialog.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "tests/schemedialog/SchemeDialogFixture.h"
 #include "ux/EventId.h"
 #include "tests/support/QtTexts.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "client/CInputFormulaNameDialog.h"
-#include "module/SchemeFiles.h"
+#include "module/core/SchemeFiles.h"
 #include "tests/schemedialog/SchemeDialogFixture.h"
 #include "ux/CMessageBox.h"
 #include "tests/support/QtTexts.h"

@@ -14,7 +14,7 @@
 #include "module/core/TextSink.h"
 
 // The text formats of the scheme engine's four files, apart from the engine so that they
-// are tested, fuzzed and measured on their own.
+// are tested, fuzzed and measured on their own. Their grammar is in SchemeFormat.h.
 namespace DM {
 
 // File names in the configuration folder.
