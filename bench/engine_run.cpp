@@ -14,7 +14,7 @@
 
 #include "client/ConfigDir.h"
 #include "datasource/DataSourceBackend.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/core/SupplementMsgType.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "client/ConfigDir.h"
 #include "client/StdFile.h"
 #include "module/CAdvancedDataSupplementDialog.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/core/SchemeFiles.h"
 #include "module/core/StringUtil.h"
 #include "module/core/TimeDownloadSettings.h"

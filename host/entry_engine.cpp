@@ -11,7 +11,7 @@
 #include "HostWindow.h"
 #include "client/ConfigDir.h"
 #include "client/StdFile.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/core/SupplementMsgType.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QHideEvent>
 
 #include "module/CAdvancedDataSupplementWidget.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "ux/EventId.h"
 
 namespace DM {

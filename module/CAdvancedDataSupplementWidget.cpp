@@ -7,7 +7,7 @@
 #include "client/CInputFormulaNameDialog.h"
 #include "module/CAdvancedSolutionData.h"
 #include "module/CAdvancedSolutionTable.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/CSetDataSolutionDialog.h"
 #include "module/core/SelectionExpansion.h"
 #include "module/SolutionTableRows.h"

@@ -2,7 +2,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/CStartUpDownloadData.h"
 #include "module/core/StartUpToggle.h"
 #include "module/core/SupplementMsgType.h"

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/core/SupplementMsgType.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/EventWait.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/SHMStockListCache.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/core/ReceiveMsgCode.h"
 #include "module/core/SupplementMsgType.h"
 #include "tests/support/EngineFixture.h"

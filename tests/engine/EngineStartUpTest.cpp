@@ -4,7 +4,7 @@
 
 #include "client/SHMStockListCache.h"
 #include "client/StdFile.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/core/MDLog.h"
 #include "module/core/ReceiveMsgCode.h"
 #include "module/core/StringUtil.h"

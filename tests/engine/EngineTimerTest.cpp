@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "client/StdFile.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/core/MDLog.h"
 #include "module/core/StringUtil.h"
 #include "module/core/SupplementMsgType.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
 #include "module/core/SharedDownloaderStop.h"
 #include "module/core/SupplementMsgType.h"

@@ -9,7 +9,7 @@
 
 #include "client/SHMStockListCache.h"
 #include "client/StdFile.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/core/FileBackups.h"
 #include "module/core/MDLog.h"
 #include "module/core/SchemeFiles.h"

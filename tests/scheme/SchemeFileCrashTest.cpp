@@ -8,7 +8,7 @@
 #include <random>
 
 #include "client/StdFile.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/core/SchemeFiles.h"
 #include "module/core/StringUtil.h"
 #include "tests/support/PlatformSeams.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 
 namespace DM {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "tests/support/AdvancedSupplementManagerProbe.h"
 #include "tests/support/PlatformSeams.h"
 #include "tests/support/RecordingDataSource.h"

@@ -8,7 +8,7 @@
 
 #include "datasource/DataSourceTypes.h"
 #include "datasource/Orvo.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/core/MDLog.h"
 #include "module/core/StringUtil.h"
 #include "module/core/SupplementMsgType.h"

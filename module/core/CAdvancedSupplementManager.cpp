@@ -1,4 +1,4 @@
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 
 #include <QDir>
 

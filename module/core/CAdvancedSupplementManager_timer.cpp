@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "client/Clock.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/core/DailyTimer.h"
 #include "module/core/MDLog.h"
 #include "module/core/SelectionExpansion.h"

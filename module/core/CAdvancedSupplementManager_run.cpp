@@ -9,7 +9,7 @@
 
 #include "datasource/HistoryDataDownloader.h"
 #include "datasource/Orvo.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 #include "module/core/ReceiveMsgCode.h"
 #include "module/core/ServiceProgressText.h"
 #include "module/core/SupplementMsgType.h"

@@ -5,7 +5,7 @@
 #include <boost/thread/shared_mutex.hpp>
 
 #include "client/SingletonImpl.h"
-#include "module/CAdvancedSupplementManager.h"
+#include "module/core/CAdvancedSupplementManager.h"
 
 template class utils::CSingletonT<DM::CAdvancedSupplementManager>;
 
