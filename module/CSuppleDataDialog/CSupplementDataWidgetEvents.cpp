@@ -8,6 +8,7 @@
 #include "client/TimeUtil.h"
 #include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/CMacroTreeView.h"
+#include "module/CSuppleDataDialog/SupplementDataControlIds.h"
 #include "module/core/StringUtil.h"
 #include "module/CSuppleDataDialog/core/MacroIndicators.h"
 #include "module/CSuppleDataDialog/core/MissingDataReport.h"
@@ -28,19 +29,19 @@ bool CSupplementDataWidget::handleEvent(int event, int sender, int value, QStrin
         case UX::EVENT_BUTTON_CLICKED:
             // Clicks count as not handled here, all but the report's.
             switch (sender) {
-                case 5:
+                case kSuppleStartButton:
                     onRunSuppleData();
                     break;
-                case 6:
+                case kSuppleCancelButton:
                     cancelDownload();
                     break;
-                case 7:
+                case kSuppleMissingDataButton:
                     showMissingDataReport();
                     return true;
-                case 8:
+                case kSuppleSelectAllButton:
                     checkAllOfKind(true);
                     break;
-                case 9:
+                case kSuppleClearAllButton:
                     checkAllOfKind(false);
                     break;
                 default:
@@ -51,11 +52,11 @@ bool CSupplementDataWidget::handleEvent(int event, int sender, int value, QStrin
             return true;
         case UX::EVENT_COMBOBOX_CHANGED:
         case UX::EVENT_COMBOBOX_CHANGED_ALT:
-            if (sender == 10) {
+            if (sender == kSuppleKindCombo) {
                 slotDataTypeChange(value);
                 return true;
             }
-            if (sender == 11) {
+            if (sender == kSupplePeriodCombo) {
                 slotDataRangeChange(value);
                 return true;
             }

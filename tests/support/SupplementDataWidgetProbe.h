@@ -4,6 +4,7 @@
 
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 #include "module/CSuppleDataDialog/CTreeContainer.h"
+#include "module/CSuppleDataDialog/SupplementDataControlIds.h"
 
 namespace DM {
 
