@@ -10,8 +10,8 @@
 #include "module/CSuppleDataDialog/CMacroTreeView.h"
 #include "module/CSuppleDataDialog/CSuppleTreeView.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
-#include "module/CSuppleDataDialog/SupplementDataControlIds.h"
 #include "module/CSuppleDataDialog/CTreeContainer.h"
+#include "module/CSuppleDataDialog/SupplementDataControlIds.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CGroupBox.h"
@@ -164,8 +164,10 @@ void CSupplementDataWidget::createUi()
     m_radioPreset1 = new UX::CRadioButton(kSupplePreset1Radio, QStringLiteral("最近1周"), rangeBox);
     m_radioPreset2 = new UX::CRadioButton(kSupplePreset2Radio, QStringLiteral("最近1月"), rangeBox);
     m_radioPreset3 = new UX::CRadioButton(kSupplePreset3Radio, QStringLiteral("全部"), rangeBox);
-    m_radioIncremental = new UX::CRadioButton(kSuppleIncrementalRadio, QStringLiteral("增量"), rangeBox);
-    m_radioCustom = new UX::CRadioButton(kSuppleCustomRadio, QStringLiteral("自定义时段"), rangeBox);
+    m_radioIncremental =
+        new UX::CRadioButton(kSuppleIncrementalRadio, QStringLiteral("增量"), rangeBox);
+    m_radioCustom =
+        new UX::CRadioButton(kSuppleCustomRadio, QStringLiteral("自定义时段"), rangeBox);
 
     auto* stockHint = new UX::CSimpleTextWidget(
         QStringLiteral("补充指定品种(市场_代码,例如SH_600000)"), stockBox);
@@ -190,7 +192,8 @@ void CSupplementDataWidget::createUi()
     m_pickBtn = makeButton(kSupplePickButton, QStringLiteral("选择品种"), buttonBar);
     m_startBtn = makeButton(kSuppleStartButton, QStringLiteral("补充"), buttonBar);
     m_cancelBtn = makeButton(kSuppleCancelButton, QStringLiteral("取消"), buttonBar);
-    auto* missingBtn = makeButton(kSuppleMissingDataButton, QStringLiteral("查看缺失数据"), buttonBar);
+    auto* missingBtn =
+        makeButton(kSuppleMissingDataButton, QStringLiteral("查看缺失数据"), buttonBar);
     m_selectAllBtn = makeButton(kSuppleSelectAllButton, QStringLiteral("全选"), selectBar);
     m_clearAllBtn = makeButton(kSuppleClearAllButton, QStringLiteral("全消"), selectBar);
 

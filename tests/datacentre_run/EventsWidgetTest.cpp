@@ -51,7 +51,8 @@ TEST_F(DataCentreEventsAsyncTest, ButtonRows)
         {UX::EVENT_CONSUMED_3168, noControl, true},
         {UX::EVENT_COMBOBOX_CHANGED, DM::kSuppleKindCombo, true},
         {UX::EVENT_COMBOBOX_CHANGED_ALT, DM::kSupplePeriodCombo, true},
-        {UX::EVENT_COMBOBOX_CHANGED, DM::kSuppleIncrementalRadio, false},  // no list: the base's answer
+        // Not a list: the base's answer.
+        {UX::EVENT_COMBOBOX_CHANGED, DM::kSuppleIncrementalRadio, false},
         {UX::EVENT_RADIO_TOGGLED, DM::kSuppleCustomRadio, true},
         {UX::EVENT_CHECKBOX_TOGGLED, DM::kSupplePreset1Radio, false},
     };

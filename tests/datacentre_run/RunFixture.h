@@ -27,7 +27,8 @@ protected:
     // Types an instrument and presses start; waits for the worker's n-th call of `name`.
     ::testing::AssertionResult startWith(const char* instrument, const std::string& name,
                                          int n = 1);
-    // A report through the latest callback of `name`, from a library thread, then test::flushEvents().
+    // A report through the latest callback of `name`, from a library thread, then flushes
+    // the events.
     void report(const std::string& name, int a, int b, const std::string& text = std::string(),
                 int index = -1);
 

@@ -11,8 +11,8 @@
 #include "tests/support/DataCentreWidgetFixture.h"
 #include "tests/support/EventWait.h"
 #include "ux/CLineEdit.h"
-#include "ux/EventId.h"
 #include "ux/CProgressBar.h"
+#include "ux/EventId.h"
 
 namespace {
 

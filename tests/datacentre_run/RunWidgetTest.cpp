@@ -141,7 +141,8 @@ TEST_F(DataCentreRunAsyncTest, KindsThatStayIdleIgnoreAPressWhileTheirWorkerRuns
     start();
     start();
     ds->releaseBlockingCalls();
-    ASSERT_TRUE(test::waitUntil([&] { return !probe().workerBusy(DM::SUPPLEMENT_FIELD_EX_RIGHTS); }));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !probe().workerBusy(DM::SUPPLEMENT_FIELD_EX_RIGHTS); }));
     ASSERT_FALSE(probe().workerBusy(DM::SUPPLEMENT_FIELD_EX_RIGHTS));
     EXPECT_EQ(ds->count("downloadDividData"), 1);
     EXPECT_FALSE(ds->calls("downloadDividData")[0].flag);
@@ -175,7 +176,8 @@ TEST_F(DataCentreRunAsyncTest, EtfListInHaldenModeCallsNothing)
     ASSERT_TRUE(chooseKind(QStringLiteral("ETF申赎清单")));
     start();
     ASSERT_TRUE(ds->waitForCount("isHaldenQuoteMode", 1));
-    ASSERT_TRUE(test::waitUntil([&] { return !probe().workerBusy(DM::SUPPLEMENT_FIELD_ETF_LIST); }));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !probe().workerBusy(DM::SUPPLEMENT_FIELD_ETF_LIST); }));
     EXPECT_EQ(ds->count("initETF"), 0);
     ds->setHaldenQuoteMode(false);
     start();
