@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QStandardItemModel>
-#include <QTest>
+#include <QWindow>
 #include <boost/thread/lock_guard.hpp>
 #include <limits>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "module/CSuppleDataDialog/CSuppleTreeView.h"
 #include "module/CSuppleDataDialog/CSupplementDataDialog.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/SupplementDataWidgetProbe.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
@@ -68,6 +69,8 @@ protected:
         return *dialog;
     }
     CSupplementDataWidgetProbe probe() { return CSupplementDataWidgetProbe(dialog->widget()); }
+    // The shown dialog's window is on the screen.
+    bool exposed() const { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); }
 
     std::unique_ptr<CSupplementDataDialog> dialog;
 };
@@ -233,7 +236,7 @@ TEST_F(SupplementDataDialogTest, NewDialogRadiosAndButtons)
 TEST_F(SupplementDataDialogTest, NewDialogShowsOnlyTheMainPanel)
 {
     open().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(test::waitUntil([&] { return exposed(); }));
     auto p = probe();
     EXPECT_TRUE(p.mainTree()->isVisible());
     for (QWidget* hidden :
@@ -415,7 +418,7 @@ TEST_F(SupplementDataDialogTest, EnableTakesACaptionThatIsNoKindAsKindZero)
 TEST_F(SupplementDataDialogTest, FrameCloseButtonClosesAndUnlocksTheKindList)
 {
     open().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(test::waitUntil([&] { return exposed(); }));
     dialog->setDataTypeEnabled(false);
     ASSERT_FALSE(probe().kindList()->isEnabled());
 
@@ -429,7 +432,7 @@ TEST_F(SupplementDataDialogTest, FrameCloseButtonClosesAndUnlocksTheKindList)
 TEST_F(SupplementDataDialogTest, ClosingARunningDownloadKeepsItsKindLocked)
 {
     open().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(test::waitUntil([&] { return exposed(); }));
     dialog->widget()->enable(false);
     ASSERT_FALSE(probe().kindList()->isEnabled());
 
@@ -465,7 +468,7 @@ TEST_F(SupplementDataDialogTest, HandleEventRows)
     };
     for (const auto& c : cases) {
         open().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(test::waitUntil([&] { return exposed(); }));
         dialog->setDataTypeEnabled(false);
         EXPECT_EQ(dialog->handleEvent(c.event, c.sender, 0, QString(), nullptr), c.handled)
             << c.event << "/" << c.sender;
