@@ -56,30 +56,19 @@ bool CSupplementDataWidget::iAmAlive() const
 
 int CSupplementDataWidget::currentKind() const
 {
-    if (!m_dataTypeCombo)
-        return 0;
     return m_kindByCaption.value(m_dataTypeCombo->currentText(), 0);
 }
 
-namespace {
-void setEnabledIf(QWidget* w, bool on)
-{
-    if (w)
-        w->setEnabled(on);
-}
-}  // namespace
-
 void CSupplementDataWidget::enable(bool on)
 {
-    if (m_mainTree)
-        m_mainTree->clearSelection();
-    setEnabledIf(m_dataTypeCombo, on);
-    setEnabledIf(m_stockEdit, on);
-    setEnabledIf(m_clearAllBtn, on);
-    setEnabledIf(m_selectAllBtn, on);
-    const bool dates = on && m_radioCustom && m_radioCustom->isChecked();
-    setEnabledIf(m_startDateEdit, dates);
-    setEnabledIf(m_endDateEdit, dates);
+    m_mainTree->clearSelection();
+    m_dataTypeCombo->setEnabled(on);
+    m_stockEdit->setEnabled(on);
+    m_clearAllBtn->setEnabled(on);
+    m_selectAllBtn->setEnabled(on);
+    const bool dates = on && m_radioCustom->isChecked();
+    m_startDateEdit->setEnabled(dates);
+    m_endDateEdit->setEnabled(dates);
 
     const CSuppleEnableRule rule = suppleEnableRule(currentKind());
     const std::pair<CSuppleEnableRule::Control, QWidget*> controls[] = {
@@ -94,14 +83,13 @@ void CSupplementDataWidget::enable(bool on)
     };
     for (const auto& c : controls) {
         if (rule.follows(c.first))
-            setEnabledIf(c.second, on);
+            c.second->setEnabled(on);
         if (rule.isDisabled(c.first))
-            setEnabledIf(c.second, false);
+            c.second->setEnabled(false);
     }
 
     m_downloading = !on;
-    if (m_startBtn)
-        m_startBtn->setText(suppleStartButtonText(on, rule.pausable));
+    m_startBtn->setText(suppleStartButtonText(on, rule.pausable));
     if (!on && m_statusText)
         m_statusText->hide();
 }
@@ -113,24 +101,20 @@ QString CSupplementDataWidget::getDateRange()
 
 void CSupplementDataWidget::setDataType(const QString& caption)
 {
-    if (m_dataTypeCombo) {
-        m_dataTypeCombo->clear();
-        m_dataTypeCombo->addItem(caption, QVariant());
-        m_dataTypeCombo->setCurrentText(caption);
-    }
+    m_dataTypeCombo->clear();
+    m_dataTypeCombo->addItem(caption, QVariant());
+    m_dataTypeCombo->setCurrentText(caption);
     m_rangeText.clear();
 }
 
 void CSupplementDataWidget::setDataTypeEnabled(bool on)
 {
-    if (m_dataTypeCombo)
-        m_dataTypeCombo->setEnabled(on);
+    m_dataTypeCombo->setEnabled(on);
 }
 
 void CSupplementDataWidget::setDataTypeShow(const QString& caption)
 {
-    if (m_dataTypeCombo)
-        m_dataTypeCombo->setCurrentIndex(m_dataTypeCombo->findText(caption));
+    m_dataTypeCombo->setCurrentIndex(m_dataTypeCombo->findText(caption));
 }
 
 }  // namespace DM

@@ -17,11 +17,11 @@
 
 #include "datasource/FinanceParam.h"
 #include "datasource/HistoryDataDownloader.h"
+#include "module/CSuppleDataDialog/core/SuppleRunController.h"
 #include "module/core/CStructuredFund.h"
 #include "module/core/HistoryDataExport.h"
 #include "module/core/SharedDownloaderStop.h"
 #include "module/core/SuppleMentField.h"
-#include "module/CSuppleDataDialog/core/SuppleRunController.h"
 #include "ux/CBaseWidget.h"
 
 class QStandardItem;
@@ -192,39 +192,35 @@ private:
     QStandardItemModel* m_fundModel = nullptr;
     QMap<QString, QStringList> m_rangeLists;  // caption -> captions of the three presets
     UX::CSimpleTextWidget* m_periodLabel = nullptr;
-    UX::CComboBox* m_dataTypeCombo = nullptr;              // id 10
-    UX::CComboBox* m_periodCombo = nullptr;                // id 11
-    UX::CRadioButton* m_radioPreset1 = nullptr;            // id 0
-    UX::CRadioButton* m_radioPreset2 = nullptr;            // id 1
-    UX::CRadioButton* m_radioPreset3 = nullptr;            // id 2
-    UX::CRadioButton* m_radioIncremental = nullptr;        // id 12
-    UX::CRadioButton* m_radioCustom = nullptr;             // id 3
-    UX::CLineEdit* m_stockEdit = nullptr;                  // id 1, market_code
-    UX::CSoftCalendarLineEdit* m_startDateEdit = nullptr;  // id 1
-    UX::CSoftCalendarLineEdit* m_endDateEdit = nullptr;    // id 2
-    QMap<QString, int> m_rangeDays;                        // range caption -> trading days
-    QMap<QString, int> m_rangePeriods;                     // period caption -> seconds
-    QMap<QString, int> m_advancedKinds;                    // advanced caption -> kind
-    UX::CProgressBar* m_progressBar = nullptr;             // id 0
-    UX::CMediumNormalButton* m_startBtn = nullptr;         // id 5
-    UX::CMediumNormalButton* m_cancelBtn = nullptr;        // id 6
-    UX::CMediumNormalButton* m_selectAllBtn = nullptr;     // id 8
-    UX::CMediumNormalButton* m_clearAllBtn = nullptr;      // id 9
-    UX::CMediumNormalButton* m_pickBtn = nullptr;          // id 4
+    UX::CComboBox* m_dataTypeCombo = nullptr;
+    UX::CComboBox* m_periodCombo = nullptr;
+    UX::CRadioButton* m_radioPreset1 = nullptr;
+    UX::CRadioButton* m_radioPreset2 = nullptr;
+    UX::CRadioButton* m_radioPreset3 = nullptr;
+    UX::CRadioButton* m_radioIncremental = nullptr;
+    UX::CRadioButton* m_radioCustom = nullptr;
+    UX::CLineEdit* m_stockEdit = nullptr;
+    UX::CSoftCalendarLineEdit* m_startDateEdit = nullptr;
+    UX::CSoftCalendarLineEdit* m_endDateEdit = nullptr;
+    QMap<QString, int> m_rangeDays;      // range caption -> trading days
+    QMap<QString, int> m_rangePeriods;   // period caption -> seconds
+    QMap<QString, int> m_advancedKinds;  // advanced caption -> kind
+    UX::CProgressBar* m_progressBar = nullptr;
+    UX::CMediumNormalButton* m_startBtn = nullptr;
+    UX::CMediumNormalButton* m_cancelBtn = nullptr;
+    UX::CMediumNormalButton* m_selectAllBtn = nullptr;
+    UX::CMediumNormalButton* m_clearAllBtn = nullptr;
+    UX::CMediumNormalButton* m_pickBtn = nullptr;
     bool m_downloading = false;
     UX::CSimpleTextWidget* m_statusText = nullptr;
-    QMap<QString, int> m_kindByCaption;              // all thirty kinds
-    std::array<UX::CCheckBox*, 6> m_financeBoxes{};  // ids 0-5
-    std::array<UX::CCheckBox*, 16> m_factorBoxes{};  // ids 0-15
+    QMap<QString, int> m_kindByCaption;  // all thirty kinds
+    std::array<UX::CCheckBox*, 6> m_financeBoxes{};
+    std::array<UX::CCheckBox*, 16> m_factorBoxes{};
     std::array<UX::CCheckBox*, 2> m_capitalBoxes{};  // "统计数据", "明细数据"
     QMap<int, int> m_radioMemory;  // kind-list index -> id of the radio last toggled there
     std::vector<int> m_acceptedKinds;
     std::map<int, int> m_listKinds;
-    bool m_paused = false;
     rv::RPCHistoryDataParamD m_request;
-    int m_progressOffset = 0;
-    bool m_stopRequested = false;
-    bool m_resumeAllowed = false;
     std::vector<std::string> m_macroNames;
     QMap<QString, CStructuredFund> m_fundMap;
     QList<QString> m_fundList;
@@ -233,9 +229,8 @@ private:
     qint64 m_financeStart = 0;
     qint64 m_financeEnd = 0;
     std::vector<int> m_tableIds;
-    QString m_rangeText;  // "start_end" of the last completed download
-    QString m_reportText;            // the last missing-data report, JSON
-    QMap<int, int> m_capitalStages;  // data code -> period of the capital-flow stages
+    QString m_rangeText;   // "start_end" of the last completed download
+    QString m_reportText;  // the last missing-data report, JSON
 
     // --- The download run: its state and the callbacks' reports live in the controller.
     void beginRun(int kind, int expected, bool hasRange);

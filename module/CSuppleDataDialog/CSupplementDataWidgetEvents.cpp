@@ -8,10 +8,11 @@
 #include "client/TimeUtil.h"
 #include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/CMacroTreeView.h"
-#include "module/core/StringUtil.h"
+#include "module/CSuppleDataDialog/SupplementDataControlIds.h"
 #include "module/CSuppleDataDialog/core/MacroIndicators.h"
 #include "module/CSuppleDataDialog/core/MissingDataReport.h"
 #include "module/CSuppleDataDialog/core/SuppleRunRules.h"
+#include "module/core/StringUtil.h"
 #include "ux/CComboBox.h"
 #include "ux/CLineEdit.h"
 #include "ux/CProgressBar.h"
@@ -28,19 +29,19 @@ bool CSupplementDataWidget::handleEvent(int event, int sender, int value, QStrin
         case UX::EVENT_BUTTON_CLICKED:
             // Clicks count as not handled here, all but the report's.
             switch (sender) {
-                case 5:
+                case kSuppleStartButton:
                     onRunSuppleData();
                     break;
-                case 6:
+                case kSuppleCancelButton:
                     cancelDownload();
                     break;
-                case 7:
+                case kSuppleMissingDataButton:
                     showMissingDataReport();
                     return true;
-                case 8:
+                case kSuppleSelectAllButton:
                     checkAllOfKind(true);
                     break;
-                case 9:
+                case kSuppleClearAllButton:
                     checkAllOfKind(false);
                     break;
                 default:
@@ -51,11 +52,11 @@ bool CSupplementDataWidget::handleEvent(int event, int sender, int value, QStrin
             return true;
         case UX::EVENT_COMBOBOX_CHANGED:
         case UX::EVENT_COMBOBOX_CHANGED_ALT:
-            if (sender == 10) {
+            if (sender == kSuppleKindCombo) {
                 slotDataTypeChange(value);
                 return true;
             }
-            if (sender == 11) {
+            if (sender == kSupplePeriodCombo) {
                 slotDataRangeChange(value);
                 return true;
             }
@@ -71,9 +72,7 @@ bool CSupplementDataWidget::handleEvent(int event, int sender, int value, QStrin
 
 void CSupplementDataWidget::onRangeRadioToggled(int radioId)
 {
-    if (!m_startDateEdit || !m_endDateEdit)
-        return;
-    if (m_radioCustom && m_radioCustom->isChecked()) {
+    if (m_radioCustom->isChecked()) {
         m_startDateEdit->setEnabled(true);
         // Ticks always end today.
         m_endDateEdit->setEnabled(currentKind() != SUPPLEMENT_FIELD_TICK);
@@ -81,33 +80,18 @@ void CSupplementDataWidget::onRangeRadioToggled(int radioId)
         m_startDateEdit->setEnabled(false);
         m_endDateEdit->setEnabled(false);
     }
-    if (m_dataTypeCombo)
-        m_radioMemory.insert(m_dataTypeCombo->currentIndex(), radioId);
+    m_radioMemory.insert(m_dataTypeCombo->currentIndex(), radioId);
 }
 
 void CSupplementDataWidget::cancelDownload()
 {
-    if (m_dataTypeCombo) {
-        // The downloader is shared with the fast-download widget and the scheme engine:
-        // stop only what this widget runs.
-        if (m_downloading || m_paused) {
-            stopSupleData(static_cast<ESuppleMentField>(m_run.runKind()));
-        } else {
-            const int kind = currentKind();
-            if (suppleKindStaysIdle(kind) && workerBusy(kind) &&
-                suppleStopRule(kind).call != ESuppleStopCall::Downloader)
-                stopSupleData(static_cast<ESuppleMentField>(kind));
-        }
-    }
+    if (const std::optional<int> kind = m_run.kindToStop(m_downloading, currentKind()))
+        stopSupleData(static_cast<ESuppleMentField>(*kind));
     endRun();
-    m_stopRequested = true;
-    m_paused = false;
+    m_run.stopped();
     enable(true);
-    if (m_statusText)
-        m_statusText->hide();
-    if (m_progressBar)
-        m_progressBar->reset();
-    m_progressOffset = 0;
+    m_statusText->hide();
+    m_progressBar->reset();
 }
 
 void CSupplementDataWidget::checkAllOfKind(bool on)
@@ -120,7 +104,7 @@ void CSupplementDataWidget::checkAllOfKind(bool on)
             for (const QString& name : macroIndicatorNames())
                 m_macroNames.push_back(qsToS(name));
         }
-        if (m_macroView)
+        if (m_macroView)  // built when first shown
             m_macroView->expandAll();
         return;
     }
@@ -138,7 +122,7 @@ void CSupplementDataWidget::checkAllOfKind(bool on)
 
 void CSupplementDataWidget::showMissingDataReport()
 {
-    const QString period = m_periodCombo ? m_periodCombo->currentText() : QString();
+    const QString period = m_periodCombo->currentText();
     if (!m_rangePeriods.contains(period))
         return;
     const qint64 periodMs = static_cast<qint64>(m_rangePeriods.value(period)) * 1000;
@@ -171,15 +155,14 @@ void CSupplementDataWidget::showMissingDataReport()
 
     orvo::setFormulaQuoteDataSub(orvo::getQuoteSubscriber());
     std::vector<std::shared_ptr<rv::FormulaQuoteData>> rows;
-    const auto added = m_mainTree ? m_mainTree->getAddStockDetailList()
-                                  : QVector<std::shared_ptr<mdservice::CInstrumentDetail>>();
+    const auto added = m_mainTree->getAddStockDetailList();
     if (!added.isEmpty()) {
         for (const auto& inst : added) {
             if (inst)
                 orvo::getFormulaQuoteDataRegion(inst->code(), inst->market(), periodMs, range.start,
                                                 range.end, rows);
         }
-    } else if (m_stockEdit) {
+    } else {
         const QStringList parts = m_stockEdit->text().split(QLatin1Char('_'));
         orvo::getFormulaQuoteDataRegion(qsToS(parts.last()), qsToS(parts.first()), periodMs,
                                         range.start, range.end, rows);

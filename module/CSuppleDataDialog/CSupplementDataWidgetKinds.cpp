@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "client/CStockTreeWidget.h"
-#include "module/CSuppleDataDialog/core/KindPanels.h"
 #include "module/CSuppleDataDialog/PresetRadioLabels.h"
+#include "module/CSuppleDataDialog/core/KindPanels.h"
 #include "ux/CButtonColor.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
@@ -19,18 +19,6 @@
 namespace DM {
 
 namespace {
-
-void setEnabledIf(QWidget* w, bool on)
-{
-    if (w)
-        w->setEnabled(on);
-}
-
-void setVisibleIf(QWidget* w, bool on)
-{
-    if (w)
-        w->setVisible(on);
-}
 
 // Greyed buttons look disabled in every state.
 const UX::CButtonColor kGreyColors(QStringLiteral("clr_btn_background_color"),
@@ -66,7 +54,7 @@ std::vector<QWidget*> CSupplementDataWidget::panelControls(unsigned control) con
         case CKindPanel::RADIOS:
             return {m_radioPreset1, m_radioPreset2, m_radioPreset3, m_radioCustom};
         case CKindPanel::DATES_IF_CUSTOM:
-            if (m_radioCustom && m_radioCustom->isChecked())
+            if (m_radioCustom->isChecked())
                 return {m_startDateEdit, m_endDateEdit};
             return {};
         case CKindPanel::PERIOD_LABEL:
@@ -90,10 +78,8 @@ void CSupplementDataWidget::forEachPanelControl(unsigned set,
     for (unsigned bit = 1; bit != 0 && bit <= set; bit <<= 1) {
         if ((set & bit) == 0)
             continue;
-        for (QWidget* w : panelControls(bit)) {
-            if (w)
-                f(w);
-        }
+        for (QWidget* w : panelControls(bit))
+            f(w);
     }
 }
 
@@ -102,32 +88,30 @@ void CSupplementDataWidget::resetPanel()
     for (QWidget* w : {static_cast<QWidget*>(m_mainTree), static_cast<QWidget*>(m_secondTree),
                        static_cast<QWidget*>(m_bondTree), static_cast<QWidget*>(m_contractTree),
                        static_cast<QWidget*>(m_macroWidget), static_cast<QWidget*>(m_fundWidget)})
-        setVisibleIf(w, false);
+        w->setVisible(false);
     for (UX::CMediumNormalButton* b : {m_selectAllBtn, m_clearAllBtn}) {
-        setVisibleIf(b, true);
-        setEnabledIf(b, true);
+        b->setVisible(true);
+        b->setEnabled(true);
     }
     // A kind before may have greyed them.
-    for (UX::CMediumNormalButton* b : {m_selectAllBtn, m_clearAllBtn, m_pickBtn}) {
-        if (b)
-            b->setButtonColor(UX::CButtonColor::defaultColors());
-    }
-    setEnabledIf(m_stockEdit, false);
-    setVisibleIf(m_periodLabel, false);
-    setVisibleIf(m_periodCombo, false);
-    setVisibleIf(m_endDateEdit, true);
+    for (UX::CMediumNormalButton* b : {m_selectAllBtn, m_clearAllBtn, m_pickBtn})
+        b->setButtonColor(UX::CButtonColor::defaultColors());
+    m_stockEdit->setEnabled(false);
+    m_periodLabel->setVisible(false);
+    m_periodCombo->setVisible(false);
+    m_endDateEdit->setVisible(true);
     for (UX::CCheckBox* box : m_financeBoxes)
-        setVisibleIf(box, false);
+        box->setVisible(false);
     for (UX::CCheckBox* box : m_factorBoxes)
-        setVisibleIf(box, false);
+        box->setVisible(false);
     for (UX::CCheckBox* box : m_capitalBoxes)
-        setVisibleIf(box, false);
+        box->setVisible(false);
 }
 
 void CSupplementDataWidget::applyPanel(const CKindPanel& panel)
 {
     for (CStockTreeWidget* tree : {m_mainTree, m_secondTree, m_bondTree, m_contractTree}) {
-        if (tree && panel.cleared & pickerControl(tree))
+        if (panel.cleared & pickerControl(tree))
             tree->clearSelection();
     }
     forEachPanelControl(panel.shown, [](QWidget* w) { w->setVisible(true); });
@@ -157,14 +141,12 @@ unsigned CSupplementDataWidget::pickerControl(const CStockTreeWidget* tree) cons
 
 void CSupplementDataWidget::slotDataTypeChange(int index)
 {
-    if (!m_dataTypeCombo || !m_periodCombo)
-        return;
     const int remembered = m_radioMemory.value(index, -1);
     const QString caption = m_dataTypeCombo->currentText();
     const int kind = m_kindByCaption.value(caption, 0);
 
     if (kind == SUPPLEMENT_FIELD_ADVANCED)
-        setEnabledIf(m_mainTree, false);
+        m_mainTree->setEnabled(false);
     const QStringList periods = kindPeriodCaptions(kind);
     if (!periods.isEmpty()) {
         m_periodCombo->clear();
@@ -177,30 +159,23 @@ void CSupplementDataWidget::slotDataTypeChange(int index)
     const QStringList presets = m_rangeLists.value(caption);
     const std::array<UX::CRadioButton*, 3> radios = {m_radioPreset1, m_radioPreset2,
                                                      m_radioPreset3};
-    for (int i = 0; i < std::min(presets.size(), 3); ++i) {
-        if (radios[static_cast<size_t>(i)])
-            radios[static_cast<size_t>(i)]->setText(presets.at(i));
-    }
+    for (int i = 0; i < std::min(presets.size(), 3); ++i)
+        radios[static_cast<size_t>(i)]->setText(presets.at(i));
     switch (presetRadioToCheck(presets.size(), remembered)) {
         case kRadioPreset1:
-            if (m_radioPreset1)
-                m_radioPreset1->setChecked(true);
+            m_radioPreset1->setChecked(true);
             break;
         case kRadioPreset2:
-            if (m_radioPreset2)
-                m_radioPreset2->setChecked(true);
+            m_radioPreset2->setChecked(true);
             break;
         case kRadioPreset3:
-            if (m_radioPreset3)
-                m_radioPreset3->setChecked(true);
+            m_radioPreset3->setChecked(true);
             break;
         case kRadioCustom:
-            if (m_radioCustom)
-                m_radioCustom->setChecked(true);
+            m_radioCustom->setChecked(true);
             break;
         case kRadioIncremental:
-            if (m_radioIncremental)
-                m_radioIncremental->setChecked(true);
+            m_radioIncremental->setChecked(true);
             break;
         default:
             break;
@@ -219,7 +194,7 @@ void CSupplementDataWidget::slotDataTypeChange(int index)
         for (QWidget* w : {static_cast<QWidget*>(m_mainTree), static_cast<QWidget*>(m_clearAllBtn),
                            static_cast<QWidget*>(m_selectAllBtn), static_cast<QWidget*>(m_pickBtn),
                            static_cast<QWidget*>(m_stockEdit)})
-            setEnabledIf(w, true);
+            w->setEnabled(true);
     } else {
         for (QWidget* w :
              {static_cast<QWidget*>(m_radioPreset1), static_cast<QWidget*>(m_radioPreset2),
@@ -227,23 +202,22 @@ void CSupplementDataWidget::slotDataTypeChange(int index)
               static_cast<QWidget*>(m_mainTree), static_cast<QWidget*>(m_clearAllBtn),
               static_cast<QWidget*>(m_selectAllBtn), static_cast<QWidget*>(m_pickBtn),
               static_cast<QWidget*>(m_stockEdit)})
-            setEnabledIf(w, true);
+            w->setEnabled(true);
         applyPresetLabels(radios, presets);
         if (kind == SUPPLEMENT_FIELD_TICK) {
-            setVisibleIf(m_periodLabel, false);
-            setVisibleIf(m_periodCombo, false);
+            m_periodLabel->setVisible(false);
+            m_periodCombo->setVisible(false);
         }
         if (kind != SUPPLEMENT_FIELD_ADVANCED_TICK) {
-            setEnabledIf(m_radioCustom, true);
-            if (m_radioCustom && m_radioCustom->isChecked()) {
-                setEnabledIf(m_startDateEdit, true);
+            m_radioCustom->setEnabled(true);
+            if (m_radioCustom->isChecked()) {
+                m_startDateEdit->setEnabled(true);
                 // Ticks always end today.
-                setEnabledIf(m_endDateEdit, kind != SUPPLEMENT_FIELD_TICK);
+                m_endDateEdit->setEnabled(kind != SUPPLEMENT_FIELD_TICK);
             }
         }
     }
-    if (m_statusText)
-        m_statusText->setText(QString(), 100000);
+    m_statusText->setText(QString(), 100000);
 }
 
 }  // namespace DM

@@ -11,6 +11,7 @@
 #include "module/CSuppleDataDialog/CSuppleTreeView.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 #include "module/CSuppleDataDialog/CTreeContainer.h"
+#include "module/CSuppleDataDialog/SupplementDataControlIds.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CGroupBox.h"
@@ -137,7 +138,7 @@ void CSupplementDataWidget::createUi()
 
     m_statusText = new UX::CSimpleTextWidget(QString(), QStringLiteral("clr_global_rise"), l1);
     m_statusText->setFixedHeight(20);
-    m_progressBar = new UX::CProgressBar(0, l1);
+    m_progressBar = new UX::CProgressBar(kSuppleProgressBar, l1);
     m_progressBar->setFixedHeight(20);
 
     auto* optionBox = new UX::CGroupBox(QStringLiteral("数据选项"), l3);
@@ -150,32 +151,34 @@ void CSupplementDataWidget::createUi()
     auto* buttonBar = new UX::CBaseWidget(QString(), false, l4);
     buttonBar->setFixedHeight(22);
 
-    m_dataTypeCombo = new UX::CComboBox(10, optionBox);
+    m_dataTypeCombo = new UX::CComboBox(kSuppleKindCombo, optionBox);
     m_dataTypeCombo->setFixedHeight(20);
     m_dataTypeCombo->setFont(UX::CUiResource::getFont(kFixFont));
-    m_periodCombo = new UX::CComboBox(11, rangeBox);
+    m_periodCombo = new UX::CComboBox(kSupplePeriodCombo, rangeBox);
     m_periodCombo->setFixedHeight(20);
     m_periodCombo->setFont(UX::CUiResource::getFont(kFixFont));
     m_periodLabel = new UX::CSimpleTextWidget(QStringLiteral("周期选项:"), rangeBox);
     m_periodLabel->setFixFont();
 
     // One parent: the five radios form one exclusive group.
-    m_radioPreset1 = new UX::CRadioButton(0, QStringLiteral("最近1周"), rangeBox);
-    m_radioPreset2 = new UX::CRadioButton(1, QStringLiteral("最近1月"), rangeBox);
-    m_radioPreset3 = new UX::CRadioButton(2, QStringLiteral("全部"), rangeBox);
-    m_radioIncremental = new UX::CRadioButton(12, QStringLiteral("增量"), rangeBox);
-    m_radioCustom = new UX::CRadioButton(3, QStringLiteral("自定义时段"), rangeBox);
+    m_radioPreset1 = new UX::CRadioButton(kSupplePreset1Radio, QStringLiteral("最近1周"), rangeBox);
+    m_radioPreset2 = new UX::CRadioButton(kSupplePreset2Radio, QStringLiteral("最近1月"), rangeBox);
+    m_radioPreset3 = new UX::CRadioButton(kSupplePreset3Radio, QStringLiteral("全部"), rangeBox);
+    m_radioIncremental =
+        new UX::CRadioButton(kSuppleIncrementalRadio, QStringLiteral("增量"), rangeBox);
+    m_radioCustom =
+        new UX::CRadioButton(kSuppleCustomRadio, QStringLiteral("自定义时段"), rangeBox);
 
     auto* stockHint = new UX::CSimpleTextWidget(
         QStringLiteral("补充指定品种(市场_代码,例如SH_600000)"), stockBox);
     stockHint->setFixFont();
     stockHint->setFixedHeight(18);
-    m_stockEdit = new UX::CLineEdit(1, stockBox);
+    m_stockEdit = new UX::CLineEdit(kSuppleStockEdit, stockBox);
     m_stockEdit->setFont(UX::CUiResource::getFont(kFixFont));
     m_stockEdit->setFixedHeight(18);
 
-    m_startDateEdit = makeDateEdit(1, rangeBox);
-    m_endDateEdit = makeDateEdit(2, rangeBox);
+    m_startDateEdit = makeDateEdit(kSuppleStartDateEdit, rangeBox);
+    m_endDateEdit = makeDateEdit(kSuppleEndDateEdit, rangeBox);
     const QDate today = utils::now().date();
     m_startDateEdit->setDate(today.addDays(1).addMonths(-3));
     m_endDateEdit->setDate(today);
@@ -186,12 +189,13 @@ void CSupplementDataWidget::createUi()
     makeCheckBoxes(m_factorBoxes, kFactorCaptions, rangeBox);
     makeCheckBoxes(m_capitalBoxes, kCapitalCaptions, rangeBox);
 
-    m_pickBtn = makeButton(4, QStringLiteral("选择品种"), buttonBar);
-    m_startBtn = makeButton(5, QStringLiteral("补充"), buttonBar);
-    m_cancelBtn = makeButton(6, QStringLiteral("取消"), buttonBar);
-    auto* missingBtn = makeButton(7, QStringLiteral("查看缺失数据"), buttonBar);
-    m_selectAllBtn = makeButton(8, QStringLiteral("全选"), selectBar);
-    m_clearAllBtn = makeButton(9, QStringLiteral("全消"), selectBar);
+    m_pickBtn = makeButton(kSupplePickButton, QStringLiteral("选择品种"), buttonBar);
+    m_startBtn = makeButton(kSuppleStartButton, QStringLiteral("补充"), buttonBar);
+    m_cancelBtn = makeButton(kSuppleCancelButton, QStringLiteral("取消"), buttonBar);
+    auto* missingBtn =
+        makeButton(kSuppleMissingDataButton, QStringLiteral("查看缺失数据"), buttonBar);
+    m_selectAllBtn = makeButton(kSuppleSelectAllButton, QStringLiteral("全选"), selectBar);
+    m_clearAllBtn = makeButton(kSuppleClearAllButton, QStringLiteral("全消"), selectBar);
 
     m_mainTree = new CStockTreeWidget(optionBox, false);
     m_secondTree = new CStockTreeWidget(optionBox, false);

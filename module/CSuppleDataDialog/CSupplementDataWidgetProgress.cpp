@@ -13,13 +13,13 @@
 #include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/CMacroTreeView.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
-#include "module/core/MDLog.h"
-#include "module/core/ReceiveMsgCode.h"
 #include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
 #include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
 #include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
 #include "module/CSuppleDataDialog/core/SuppleRunRules.h"
 #include "module/CSuppleDataDialog/core/SuppleServiceMessage.h"
+#include "module/core/MDLog.h"
+#include "module/core/ReceiveMsgCode.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
@@ -100,27 +100,20 @@ void CSupplementDataWidget::customEvent(QEvent* event)
     // Reports of a run that ended, or of an earlier one, count for nothing.
     if (!m_downloading || !m_run.isCurrent(r.run))
         return;
-    const bool stagesLeft =
-        m_run.runKind() == SUPPLEMENT_FIELD_HSGT_CAPITAL && !m_capitalStages.isEmpty();
-    const CSuppleProgressStep step =
-        readSuppleProgress(r.total, r.done, m_progressOffset, stagesLeft);
+    const CSuppleProgressStep step = m_run.readReport(r);
     if (step.end == ESuppleProgressEnd::Failure) {
         failRun(QString::fromStdString(r.message));
         return;
     }
-    if (m_progressBar && m_progressBar->maximum() != step.total)
+    if (m_progressBar->maximum() != step.total)
         m_progressBar->setRange(0, step.total);
-    if (m_statusText) {
-        m_statusText->setText(
-            suppleProgressText(getSuppleMentFieldName(static_cast<ESuppleMentField>(m_run.runKind())),
-                               step.done, step.total),
-            100000);
-        m_statusText->show();
-    }
-    if (m_progressBar)
-        m_progressBar->setValue(step.done);
+    m_statusText->setText(
+        suppleProgressText(getSuppleMentFieldName(static_cast<ESuppleMentField>(m_run.runKind())),
+                           step.done, step.total),
+        100000);
+    m_statusText->show();
+    m_progressBar->setValue(step.done);
     if (step.end == ESuppleProgressEnd::NextStage) {
-        m_progressOffset = 0;
         startNextCapitalStage();
     } else if (step.end == ESuppleProgressEnd::Complete) {
         completeRun();
@@ -129,44 +122,33 @@ void CSupplementDataWidget::customEvent(QEvent* event)
 
 void CSupplementDataWidget::failRun(const QString& libraryText)
 {
-    m_progressOffset = 0;
-    m_paused = false;
+    m_run.runOver();
     endRun();
-    if (m_progressBar) {
-        m_progressBar->reset();
-        m_progressBar->hide();
-    }
+    m_progressBar->reset();
+    m_progressBar->hide();
     enable(true);
-    if (m_statusText) {
-        m_statusText->setText(suppleFailureText(libraryText), 100000);
-        m_statusText->show();
-    }
+    m_statusText->setText(suppleFailureText(libraryText), 100000);
+    m_statusText->show();
 }
 
 void CSupplementDataWidget::completeRun()
 {
-    m_progressOffset = 0;
-    m_paused = false;
+    m_run.runOver();
     endRun();
     if (m_run.runKind() == SUPPLEMENT_FIELD_HSGT_CAPITAL) {
         const UX::CCheckBox* details = m_capitalBoxes[1];
-        if (details && details->isVisibleTo(this) && details->isChecked())
+        if (details->isVisibleTo(this) && details->isChecked())
             orvo::updateSgtHgtOwnSharesDetail();
     }
-    if (m_progressBar) {
-        m_progressBar->reset();
-        m_progressBar->hide();
-    }
+    m_progressBar->reset();
+    m_progressBar->hide();
     enable(true);
-    if (m_statusText) {
-        m_statusText->setText(kSuppleCompleteText, 100000);
-        m_statusText->show();
-    }
+    m_statusText->setText(kSuppleCompleteText, 100000);
+    m_statusText->show();
 
     CSuppleRangeTextInput range;
     range.hasRange = m_run.runHasRange();
-    range.custom = m_startDateEdit && m_endDateEdit && m_radioCustom &&
-                   m_radioCustom->isEnabled() && m_radioCustom->isChecked();
+    range.custom = m_radioCustom->isEnabled() && m_radioCustom->isChecked();
     if (range.custom) {
         range.startText = m_startDateEdit->text();
         range.endText = m_endDateEdit->text();
@@ -180,7 +162,7 @@ void CSupplementDataWidget::completeRun()
 
 void CSupplementDataWidget::followUp()
 {
-    const ESuppleFollowUp next = suppleKindTraits(m_run.runKind()).followUp;
+    const ESuppleFollowUp next = m_run.followUp();
     switch (next) {
         case ESuppleFollowUp::None:
             break;
@@ -215,20 +197,16 @@ void CSupplementDataWidget::startNextCapitalStage()
 {
     int dataCode = 0;
     qint64 period = 0;
-    if (!takeFirstCapitalStage(m_capitalStages, dataCode, period))
+    if (!m_run.takeCapitalStage(dataCode, period))
         return;
     // The same instruments and range as the stage before; the controls are locked since.
     m_request.dataCode = dataCode;
     m_request.period = period;
-    if (m_statusText) {
-        m_statusText->setText(
-            suppleStartingText(getSuppleMentFieldName(SUPPLEMENT_FIELD_HSGT_CAPITAL)), 100000);
-        m_statusText->show();
-    }
-    if (m_progressBar) {
-        m_progressBar->setValue(0);
-        m_progressBar->show();
-    }
+    m_statusText->setText(suppleStartingText(getSuppleMentFieldName(SUPPLEMENT_FIELD_HSGT_CAPITAL)),
+                          100000);
+    m_statusText->show();
+    m_progressBar->setValue(0);
+    m_progressBar->show();
     enable(false);
     startWorker(SUPPLEMENT_FIELD_HSGT_CAPITAL);
 }
@@ -246,43 +224,26 @@ void CSupplementDataWidget::onReceiveMsg(int code, std::string text)
             suppleProgress(m->total, m->done, QString::number(m->key), m->item);
         return;
     }
-    if (code == RECEIVE_MSG_RESUME) {
-        if (m_resumeAllowed && m_paused)
-            onRunSuppleData();
-        return;
-    }
-    if (!m_downloading && !m_paused) {
-        // No download of this widget to pause: the notice is someone else's.
-        if (code == RECEIVE_MSG_PAUSED) {
-            m_resumeAllowed = false;
-            m_stopRequested = false;
-        }
-        return;
-    }
-    m_paused = true;
-    if (!m_statusText)
+    const ESuppleNotice notice = m_run.serviceNotice(code, m_downloading);
+    if (notice == ESuppleNotice::Resume)
+        onRunSuppleData();
+    if (notice == ESuppleNotice::None || notice == ESuppleNotice::Resume)
         return;
     m_statusText->setColorKey(QStringLiteral("clr_global_rise"));
-    if (code == RECEIVE_MSG_DISCONNECTED) {
+    if (notice == ESuppleNotice::StopConfirmed)
+        return;
+    if (notice == ESuppleNotice::Disconnected) {
         m_statusText->setText(QStringLiteral("当前未与服务器连接,请检查网络状态!"), 100000);
         // The service's next report of this run brings the running look back.
         m_run.setReportHook([this] { emit sigUpdateSuppleBtnAndState(); });
-    } else if (code == RECEIVE_MSG_PAUSED) {
-        m_resumeAllowed = false;
-        if (m_stopRequested) {
-            // The service confirms the user's own stop.
-            m_stopRequested = false;
-            m_paused = false;
-            return;
-        }
+    } else if (notice == ESuppleNotice::Paused) {
         m_statusText->setText(QStringLiteral("暂停补充"), 100000);
     }
     m_statusText->show();
-    if (m_startBtn)
-        m_startBtn->setText(QStringLiteral("继续"));
+    m_startBtn->setText(QStringLiteral("继续"));
     // A lost connection names no position: the download stays paused until the service
     // reports again.
-    if (code == RECEIVE_MSG_DISCONNECTED)
+    if (notice == ESuppleNotice::Disconnected)
         return;
 
     const CSupplePausePosition pos =
@@ -290,20 +251,13 @@ void CSupplementDataWidget::onReceiveMsg(int code, std::string text)
                                 [](const std::string& market, const std::string& c) {
                                     return orvo::getStockCodeInOrvo(market, c);
                                 });
-    const auto idleLook = [this]() {
-        m_paused = false;
-        m_statusText->hide();
-        if (m_startBtn)
-            m_startBtn->setText(QStringLiteral("开始"));
-    };
-    if (!pos.named) {
-        idleLook();
-        enable(true);
+    const ESupplePauseLook look = m_run.pausedAt(pos);
+    if (look == ESupplePauseLook::Paused)
         return;
-    }
-    m_progressOffset += pos.skipped;
-    if (!pos.found)
-        idleLook();
+    m_statusText->hide();
+    m_startBtn->setText(QStringLiteral("开始"));
+    if (look == ESupplePauseLook::Ended)
+        enable(true);
 }
 
 void CSupplementDataWidget::slotUpdateSuppleBtnAndState()
@@ -312,16 +266,14 @@ void CSupplementDataWidget::slotUpdateSuppleBtnAndState()
     // Only a download of this widget comes back to the running look.
     if (!m_downloading)
         return;
-    m_paused = false;
-    if (m_startBtn)
-        m_startBtn->setText(QStringLiteral("暂停"));
-    if (m_dataTypeCombo)
-        m_dataTypeCombo->setEnabled(false);
+    m_run.serviceBack();
+    m_startBtn->setText(QStringLiteral("暂停"));
+    m_dataTypeCombo->setEnabled(false);
 }
 
 void CSupplementDataWidget::slotUpdateProgress(int total, int done, QString, QString)
 {
-    if (!m_downloading || !m_progressBar)
+    if (!m_downloading)
         return;
     if (m_progressBar->maximum() < total)
         m_progressBar->setRange(0, total);

@@ -9,9 +9,9 @@
 #include "client/Singleton.h"
 #include "client/TimeUtil.h"
 #include "datasource/AuthCenter.h"
+#include "module/CSuppleDataDialog/PresetRadioLabels.h"
 #include "module/CSuppleDataDialog/core/DataRanges.h"
 #include "module/CSuppleDataDialog/core/KindPanels.h"
-#include "module/CSuppleDataDialog/PresetRadioLabels.h"
 #include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
 #include "ux/CMessageTip.h"
@@ -64,13 +64,13 @@ void CSupplementDataWidget::adjustDateTime(const QString& text, QString& result)
 bool CSupplementDataWidget::setRangeDatetime(long long& start, long long& end)
 {
     const int kind = currentKind();
-    if (m_radioCustom && m_radioCustom->isChecked() && m_startDateEdit && m_endDateEdit) {
+    if (m_radioCustom->isChecked()) {
         CCustomRangeInput in;
         in.startText = m_startDateEdit->text();
         in.endText = m_endDateEdit->text();
         in.today = utils::now().date();
         in.kind = kind;
-        in.periodText = m_periodCombo ? m_periodCombo->currentText() : QString();
+        in.periodText = m_periodCombo->currentText();
         in.tickLimit = maxLimit(kNuMaxTicks);
         in.min1Limit = maxLimit(kNuMax1Min);
         in.min5Limit = maxLimit(kNuMax5Min);
@@ -105,8 +105,7 @@ bool CSupplementDataWidget::setRangeDatetime(long long& start, long long& end)
             break;
         }
     }
-    in.expiredChosen =
-        kind == SUPPLEMENT_FIELD_KLINE && m_mainTree && m_mainTree->reqHistoryFutContracts();
+    in.expiredChosen = kind == SUPPLEMENT_FIELD_KLINE && m_mainTree->reqHistoryFutContracts();
     in.rangeDays = &m_rangeDays;
     if (m_rangeDays.value(in.caption, 0) >= 1) {
         std::vector<qint64> dates;
@@ -128,38 +127,29 @@ bool CSupplementDataWidget::setRangeDatetime(long long& start, long long& end)
 
 void CSupplementDataWidget::slotDataRangeChange(int)
 {
-    if (!m_periodCombo)
-        return;
     const QString text = m_periodCombo->currentText();
     const auto it = m_rangeLists.constFind(text);
     if (it == m_rangeLists.constEnd())
         return;
     applyPresetLabels({m_radioPreset1, m_radioPreset2, m_radioPreset3}, *it);
-    auto setEnabled = [](QWidget* w, bool on) {
-        if (w)
-            w->setEnabled(on);
-    };
     if (m_advancedKinds.value(text, -1) == SUPPLEMENT_FIELD_ADVANCED_TICK) {
         // Advanced ticks come only as the last few days.
-        setEnabled(m_radioCustom, false);
-        setEnabled(m_startDateEdit, false);
-        setEnabled(m_endDateEdit, false);
-        if (m_radioPreset3)
-            m_radioPreset3->setChecked(true);
+        m_radioCustom->setEnabled(false);
+        m_startDateEdit->setEnabled(false);
+        m_endDateEdit->setEnabled(false);
+        m_radioPreset3->setChecked(true);
         return;
     }
-    setEnabled(m_radioCustom, true);
-    if (m_radioCustom && m_radioCustom->isChecked()) {
-        setEnabled(m_startDateEdit, true);
-        setEnabled(m_endDateEdit, true);
+    m_radioCustom->setEnabled(true);
+    if (m_radioCustom->isChecked()) {
+        m_startDateEdit->setEnabled(true);
+        m_endDateEdit->setEnabled(true);
     }
 }
 
 void CSupplementDataWidget::slotRadioToggled(bool)
 {
-    if (!m_startDateEdit || !m_endDateEdit)
-        return;
-    const bool custom = m_radioCustom && m_radioCustom->isChecked();
+    const bool custom = m_radioCustom->isChecked();
     m_startDateEdit->setEnabled(custom);
     m_endDateEdit->setEnabled(custom);
 }

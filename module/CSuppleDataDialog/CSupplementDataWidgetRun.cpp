@@ -6,9 +6,9 @@
 #include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 #include "module/CSuppleDataDialog/core/SuppleDownloadJob.h"
+#include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
 #include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
 #include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
-#include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
@@ -26,41 +26,27 @@ void tip(QWidget* anchor, const QString& text)
     UX::CMessageTip::showTip(anchor, 64, text, 3, 300);
 }
 
-bool checked(const UX::CCheckBox* box)
-{
-    return box && box->isChecked();
-}
-
 }  // namespace
 
 void CSupplementDataWidget::onRunSuppleData()
 {
-    m_stopRequested = false;
-    m_resumeAllowed = true;
-    const QString text = m_dataTypeCombo ? m_dataTypeCombo->currentText() : QString();
-    if (m_paused) {
-        // The service goes on with the download it paused; its reports count on from the
-        // progress offset.
-        m_paused = false;
-        if (m_startBtn)
-            m_startBtn->setText(QStringLiteral("暂停"));
-        if (m_dataTypeCombo)
-            m_dataTypeCombo->setEnabled(false);
+    if (m_run.pressStart()) {
+        m_startBtn->setText(QStringLiteral("暂停"));
+        m_dataTypeCombo->setEnabled(false);
         m_downloading = true;
-    } else {
-        const int kind = m_kindByCaption.value(text, -1);
-        const bool accepted = std::find(m_acceptedKinds.begin(), m_acceptedKinds.end(), kind) !=
-                              m_acceptedKinds.end();
-        // A kind that never shows progress keeps its worker to itself: a second press
-        // would only start the same call again.
-        if (accepted && !checkDownloading(static_cast<ESuppleMentField>(kind)) &&
-            !(suppleKindStaysIdle(kind) && workerBusy(kind))) {
-            m_capitalStages =
-                capitalFlowStages(checked(m_capitalBoxes[0]), checked(m_capitalBoxes[1]));
-            dataDownload(static_cast<ESuppleMentField>(kind));
-        }
+        return;
     }
-    m_stopRequested = false;
+    const int kind = m_kindByCaption.value(m_dataTypeCombo->currentText(), -1);
+    const bool accepted =
+        std::find(m_acceptedKinds.begin(), m_acceptedKinds.end(), kind) != m_acceptedKinds.end();
+    // A kind that never shows progress keeps its worker to itself: a second press would only
+    // start the same call again.
+    if (accepted && !checkDownloading(static_cast<ESuppleMentField>(kind)) &&
+        !(suppleKindStaysIdle(kind) && workerBusy(kind))) {
+        m_run.setCapitalStages(
+            capitalFlowStages(m_capitalBoxes[0]->isChecked(), m_capitalBoxes[1]->isChecked()));
+        dataDownload(static_cast<ESuppleMentField>(kind));
+    }
 }
 
 bool CSupplementDataWidget::checkDownloading(ESuppleMentField kind)
@@ -71,14 +57,10 @@ bool CSupplementDataWidget::checkDownloading(ESuppleMentField kind)
     const int r = stopSupleData(static_cast<ESuppleMentField>(m_run.runKind()));
     endRun();
     enable(true);
-    if (m_dataTypeCombo)
-        m_dataTypeCombo->setEnabled(r == 0);
-    if (m_statusText) {
-        m_statusText->setText(QString(), 100000);
-        m_statusText->show();
-    }
-    if (m_progressBar)
-        m_progressBar->reset();
+    m_dataTypeCombo->setEnabled(r == 0);
+    m_statusText->setText(QString(), 100000);
+    m_statusText->show();
+    m_progressBar->reset();
     return true;
 }
 
@@ -108,8 +90,7 @@ void CSupplementDataWidget::dataDownload(ESuppleMentField kind)
     const CSuppleKindTraits& traits = suppleKindTraits(kind);
     if (traits.acceptOrder < 0 && !traits.staysIdle)
         return;  // not a kind the widget downloads
-    // Every new download counts from nothing, however the last one ended.
-    m_progressOffset = 0;
+    m_run.restartCount();
     m_progressBar->reset();
     m_progressBar->show();
 
@@ -170,8 +151,8 @@ bool CSupplementDataWidget::buildRequestOf(ESuppleBuild build, CSuppleRequestInp
         case ESuppleBuild::Factor:
             return buildParam4FactorData();
         case ESuppleBuild::HSgtCapital:
-            return buildParam4HSgtCapital() && !m_capitalStages.isEmpty() &&
-                   takeFirstCapitalStage(m_capitalStages, in.stageDataCode, in.stagePeriod);
+            return buildParam4HSgtCapital() &&
+                   m_run.takeCapitalStage(in.stageDataCode, in.stagePeriod);
         case ESuppleBuild::BondPicker:
             if (getSelectedMarketData(m_bondTree).empty()) {
                 tip(m_startBtn, QStringLiteral("未选择下载品种"));
@@ -196,7 +177,7 @@ bool CSupplementDataWidget::workerBusy(int kind) const
 
 bool CSupplementDataWidget::incrementalChecked() const
 {
-    return m_radioIncremental && m_radioIncremental->isChecked();
+    return m_radioIncremental->isChecked();
 }
 
 void CSupplementDataWidget::beginRun(int kind, int expected, bool hasRange)
@@ -319,7 +300,7 @@ bool CSupplementDataWidget::buildParam4HSgtCapital()
     if (!setRangeStockMarket1(m_secondTree, m_request.markets, m_request.codes) ||
         !setRangeDatetime(m_financeStart, m_financeEnd))
         return false;
-    if (m_capitalStages.isEmpty()) {
+    if (m_run.capitalStages().isEmpty()) {
         tip(m_startBtn, QStringLiteral("请选择下载数据类型"));
         return false;
     }
@@ -350,7 +331,7 @@ bool CSupplementDataWidget::buildParam4FinanceData()
         return false;
     std::array<bool, 6> boxes{};
     for (size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = checked(m_financeBoxes[i]);
+        boxes[i] = m_financeBoxes[i]->isChecked();
     m_tableIds = financeTableIds(incrementalChecked(), boxes);
     return setRangeDatetime(m_financeStart, m_financeEnd);
 }
@@ -364,7 +345,7 @@ bool CSupplementDataWidget::buildParam4FactorData()
         return false;
     std::array<bool, 16> boxes{};
     for (size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = checked(m_factorBoxes[i]);
+        boxes[i] = m_factorBoxes[i]->isChecked();
     m_tableIds = factorIds(boxes);
     if (m_tableIds.empty()) {
         tip(m_startBtn, QStringLiteral("多因子数据下载参数为空"));

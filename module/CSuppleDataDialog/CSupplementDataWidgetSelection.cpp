@@ -6,8 +6,8 @@
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
 #include "module/CSuppleDataDialog/core/HistoryContracts.h"
-#include "module/core/SelectionWalk.h"
 #include "module/PickerMarkets.h"
+#include "module/core/SelectionWalk.h"
 #include "module/core/StructuredFundFile.h"
 #include "ux/CComboBox.h"
 #include "ux/CLineEdit.h"
@@ -30,14 +30,12 @@ bool CSupplementDataWidget::setRangeStockMarket(CStockTreeWidget* tree, QVector<
     if (!tree)
         return false;
     CSelectionInput in;
-    // Without the kind list this is the advanced kind, the one that needs no picker.
-    in.kind = m_dataTypeCombo ? currentKind() : SUPPLEMENT_FIELD_ADVANCED;
+    in.kind = currentKind();
     if (in.kind != SUPPLEMENT_FIELD_ADVANCED)
         in.markets = readPickerMarkets(*tree);
     for (const auto& p : tree->getAddStockDetailList())
         in.added.push_back(p);
-    if (m_stockEdit)
-        in.typedText = m_stockEdit->text();
+    in.typedText = m_stockEdit->text();
     const CSelectionLists lists = walkSelection(in);
 
     // Expired contracts are chosen in the main picker and belong to its requests only.
@@ -49,8 +47,7 @@ bool CSupplementDataWidget::setRangeStockMarket(CStockTreeWidget* tree, QVector<
     }
 
     if (lists.empty()) {
-        if (m_startBtn)
-            UX::CMessageTip::showTip(m_startBtn, 64, kNothingChosenTip, 3, 300);
+        UX::CMessageTip::showTip(m_startBtn, 64, kNothingChosenTip, 3, 300);
         return false;
     }
     markets += lists.markets;
@@ -102,16 +99,14 @@ bool CSupplementDataWidget::getStockCode4Fund(std::vector<std::string>& markets,
 {
     bool all = false;
     QStringList keys;
-    if (m_fundModel) {
-        for (int row = 0; row < m_fundModel->rowCount(); ++row) {
-            const QStandardItem* item = m_fundModel->item(row);
-            if (!item || item->checkState() != Qt::Checked)
-                continue;
-            if (row == 0)
-                all = true;
-            else
-                keys.append(item->text());
-        }
+    for (int row = 0; row < m_fundModel->rowCount(); ++row) {
+        const QStandardItem* item = m_fundModel->item(row);
+        if (!item || item->checkState() != Qt::Checked)
+            continue;
+        if (row == 0)
+            all = true;
+        else
+            keys.append(item->text());
     }
     bool any = false;
     for (auto& entry : structuredFundCodes(m_fundMap, all, keys)) {
@@ -121,15 +116,11 @@ bool CSupplementDataWidget::getStockCode4Fund(std::vector<std::string>& markets,
     }
     if (any)
         return true;
-    if (m_startBtn)
-        UX::CMessageTip::showTip(m_startBtn, 64, kNothingChosenTip, 3, 300);
+    UX::CMessageTip::showTip(m_startBtn, 64, kNothingChosenTip, 3, 300);
     enable(true);
-    if (m_statusText) {
-        m_statusText->setText(QString(), 100000);
-        m_statusText->show();
-    }
-    if (m_progressBar)
-        m_progressBar->reset();
+    m_statusText->setText(QString(), 100000);
+    m_statusText->show();
+    m_progressBar->reset();
     return false;
 }
 

@@ -8,8 +8,8 @@
 #include "client/CSuppleDialogTreeItem.h"
 #include "client/DataCenter.h"
 #include "module/CSuppleDataDialog/core/MacroIndicators.h"
-#include "module/core/StructuredFundFile.h"
 #include "module/StructuredFundRows.h"
+#include "module/core/StructuredFundFile.h"
 #include "ux/CComboBox.h"
 
 namespace DM {
@@ -50,40 +50,28 @@ Qt::CheckState stateOf(bool checked)
 
 void CSupplementDataWidget::createTree()
 {
-    if (m_mainTree)
-        m_mainTree->reload();
-    if (m_secondTree) {
-        m_secondTree->setFilterID(1);
-        m_secondTree->reload();
-    }
-    if (m_bondTree) {
-        m_bondTree->setFilterID(0);
-        m_bondTree->clear();
-        m_bondTree->setCustomMarkets({"SH", "SZ", "IB"});
-    }
-    if (m_contractTree) {
-        m_contractTree->setFilterID(0);
-        m_contractTree->clear();
-        m_contractTree->setCustomMarkets(
-            {"DCE", "CFFEX", "SHFE", "SH", "SHO", "SZ", "SZO", "CZCE"});
-    }
+    m_mainTree->reload();
+    m_secondTree->setFilterID(1);
+    m_secondTree->reload();
+    m_bondTree->setFilterID(0);
+    m_bondTree->clear();
+    m_bondTree->setCustomMarkets({"SH", "SZ", "IB"});
+    m_contractTree->setFilterID(0);
+    m_contractTree->clear();
+    m_contractTree->setCustomMarkets({"DCE", "CFFEX", "SHFE", "SH", "SHO", "SZ", "SZO", "CZCE"});
 }
 
 void CSupplementDataWidget::createFundTree(bool checked)
 {
     QMap<QString, CStructuredFund> funds = loadStructuredFunds(structuredFundPath());
-    if (m_fundModel) {
-        m_fundModel->clear();
-        m_fundModel->appendRow(checkableItem(QStringLiteral("分级基金"), stateOf(checked)));
-    }
+    m_fundModel->clear();
+    m_fundModel->appendRow(checkableItem(QStringLiteral("分级基金"), stateOf(checked)));
     m_fundMap = std::move(funds);
     m_fundList.clear();
 }
 
 void CSupplementDataWidget::createMacroTree(bool checked)
 {
-    if (!m_macroModel)
-        return;
     m_macroModel->clear();
     CSuppleDialogTreeItem* root = checkableItem(QStringLiteral("宏观经济指标"), stateOf(checked));
     m_macroModel->appendRow(root);
@@ -95,8 +83,6 @@ void CSupplementDataWidget::createMacroTree(bool checked)
 
 void CSupplementDataWidget::createMacroTree(std::vector<std::string>& names)
 {
-    if (!m_macroModel)
-        return;
     m_macroModel->clear();
     CSuppleDialogTreeItem* root = checkableItem(QStringLiteral("宏观经济指标"), Qt::Unchecked);
     m_macroModel->appendRow(root);
@@ -131,7 +117,7 @@ void CSupplementDataWidget::slotItemChange(QStandardItem* pItem)
     if (!item->childList().isEmpty())
         return;
     // Only indicators are macro names; the fund tree's items never are.
-    if (!m_macroModel || item->model() != m_macroModel)
+    if (item->model() != m_macroModel)
         return;
     const std::string text = item->text().toStdString();
     if (state == Qt::Unchecked) {
@@ -164,11 +150,9 @@ CStockTreeWidget* CSupplementDataWidget::pickerOfKind(int kind) const
 
 void CSupplementDataWidget::slotSelectItems(QVector<QString> items)
 {
-    if (!m_dataTypeCombo)
-        return;
     const int kind = currentKind();
     if (kind == SUPPLEMENT_FIELD_STRUCTURED_FUND) {
-        if (!m_fundModel || items.isEmpty())
+        if (items.isEmpty())
             return;
         appendStructuredFundRows(*m_fundModel, m_fundMap, m_fundList, items);
         return;
@@ -184,7 +168,7 @@ void CSupplementDataWidget::slotSelectItems(QVector<QString> items)
 
 void CSupplementDataWidget::slotSelectIndexItem(QString code)
 {
-    if (!m_dataTypeCombo || currentKind() != SUPPLEMENT_FIELD_KLINE || !m_mainTree)
+    if (currentKind() != SUPPLEMENT_FIELD_KLINE)
         return;
     QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;
     if (auto p = DataCenter::getInstrument(code.toStdString()))

@@ -329,7 +329,7 @@ TEST_F(DataCentreWidgetTest, RadioMemoryIsKeptPerListPosition)
     const DM::CSupplementDataWidgetProbe p = probe();
     ASSERT_TRUE(chooseKind(QStringLiteral("K线数据")));
     p.preset2()->click();  // the user checks "最近1月"
-    EXPECT_EQ(p.radioMemory().value(0, -1), 1);
+    EXPECT_EQ(p.radioMemory().value(0, -1), DM::kSupplePreset2Radio);
     ASSERT_TRUE(chooseKind(QStringLiteral("龙虎榜数据")));
     EXPECT_TRUE(p.preset3()->isChecked());
     p.incrementalRadio()->click();
@@ -361,7 +361,7 @@ TEST_F(DataCentreWidgetTest, TicksWithTheCustomRangeKeepTheEndDateOff)
     EXPECT_FALSE(p.endDateEdit()->isVisible());
     p.preset1()->click();
     EXPECT_FALSE(p.startDateEdit()->isEnabled());
-    EXPECT_EQ(p.radioMemory().value(3, -1), 0);
+    EXPECT_EQ(p.radioMemory().value(3, -1), DM::kSupplePreset1Radio);
 }
 
 TEST_F(DataCentreWidgetTest, WholeListKindKeepsTheStatusLine)

@@ -4,6 +4,7 @@
 
 #include "client/TimeSeq.h"
 #include "module/CSuppleDataDialog/core/DataRanges.h"
+#include "module/core/SuppleMentField.h"
 
 namespace {
 
@@ -338,13 +339,13 @@ TEST(PresetRangeTest2, CapitalFlowStartsNoEarlierThanItsFirstDay)
 {
     const DM::CDataRangeTables t = DM::buildDataRangeTables(6, 250, 250);
     DM::CPresetRangeInput in;
-    in.kind = 27;
+    in.kind = DM::SUPPLEMENT_FIELD_HSGT_CAPITAL;
     in.caption = QStringLiteral("最近1周");
     in.rangeDays = &t.rangeDays;
     in.calendarMs = {1000, 2000, 3000};
     in.nowMs = kNow;
     EXPECT_EQ(DM::computePresetRange(in).start, DM::kHsgtCapitalFirstMs);
-    in.kind = 16;
+    in.kind = DM::SUPPLEMENT_FIELD_KLINE;
     EXPECT_EQ(DM::computePresetRange(in).start, 1000);
 }
 

@@ -17,7 +17,7 @@ protected:
     {
         DataCentreRunTest::SetUp();
         dialog->show();
-        pump();
+        test::flushEvents();
     }
 
     // Where each button sits in the dialog, by its text at the start.
@@ -37,22 +37,22 @@ TEST_F(DataCentreDesktopTest, ButtonsStayPutBeforeDuringAndAfterARun)
     const std::map<int, QPoint> idle = buttonPlaces();
     ASSERT_EQ(idle.size(), 6u);
     ASSERT_TRUE(startWith("SH_600000", "getHistoryDataAsync2"));
-    pump();
+    test::flushEvents();
     EXPECT_FALSE(statusShown());
     EXPECT_EQ(buttonPlaces(), idle) << "started, status hidden";
     report("getHistoryDataAsync2", 10, 3, "SH600000");
     ASSERT_TRUE(statusShown());
     ASSERT_TRUE(barShown());
-    pump();
+    test::flushEvents();
     EXPECT_EQ(buttonPlaces(), idle) << "running, status and bar shown";
     report("getHistoryDataAsync2", 10, 10, "SH600001");
     ASSERT_FALSE(barShown());
-    pump();
+    test::flushEvents();
     EXPECT_EQ(buttonPlaces(), idle) << "done";
 
     ASSERT_TRUE(startWith("SH_600000", "getHistoryDataAsync2", 2));
     report("getHistoryDataAsync2", -1, 0, "failed");
-    pump();
+    test::flushEvents();
     EXPECT_EQ(buttonPlaces(), idle) << "failed";
 }
 
@@ -61,6 +61,6 @@ TEST_F(DataCentreDesktopTest, EveryTextAtTheThemeSizeAndWhole)
     ASSERT_TRUE(startWith("SH_600000", "getHistoryDataAsync2"));
     report("getHistoryDataAsync2", 12, 3, "SH600000");
     ASSERT_TRUE(statusShown());
-    pump();
+    test::flushEvents();
     test::expectReadableTexts(widget());  // the panel; the frame's title has a font of its own
 }

@@ -38,27 +38,29 @@ TEST_F(DataCentreEventsAsyncTest, ButtonRows)
         int event, sender;
         bool handled;
     };
+    const int noControl = 42;  // no control of the widget sends it
     const Row rows[] = {
-        {UX::EVENT_BUTTON_CLICKED, 4, false},
-        {UX::EVENT_BUTTON_CLICKED, 5, false},
-        {UX::EVENT_BUTTON_CLICKED, 6, false},
-        {UX::EVENT_BUTTON_CLICKED, 7, true},
-        {UX::EVENT_BUTTON_CLICKED, 8, false},
-        {UX::EVENT_BUTTON_CLICKED, 9, false},
-        {UX::EVENT_BUTTON_CLICKED, 42, false},
-        {UX::EVENT_CONSUMED_3168, 1, true},
-        {UX::EVENT_CONSUMED_3168, 77, true},
-        {UX::EVENT_COMBOBOX_CHANGED, 10, true},
-        {UX::EVENT_COMBOBOX_CHANGED_ALT, 11, true},
-        {UX::EVENT_COMBOBOX_CHANGED, 12, false},  // the base's answer
-        {UX::EVENT_RADIO_TOGGLED, 3, true},
-        {UX::EVENT_CHECKBOX_TOGGLED, 0, false},
+        {UX::EVENT_BUTTON_CLICKED, DM::kSupplePickButton, false},
+        {UX::EVENT_BUTTON_CLICKED, DM::kSuppleStartButton, false},
+        {UX::EVENT_BUTTON_CLICKED, DM::kSuppleCancelButton, false},
+        {UX::EVENT_BUTTON_CLICKED, DM::kSuppleMissingDataButton, true},
+        {UX::EVENT_BUTTON_CLICKED, DM::kSuppleSelectAllButton, false},
+        {UX::EVENT_BUTTON_CLICKED, DM::kSuppleClearAllButton, false},
+        {UX::EVENT_BUTTON_CLICKED, noControl, false},
+        {UX::EVENT_CONSUMED_3168, DM::kSuppleStockEdit, true},
+        {UX::EVENT_CONSUMED_3168, noControl, true},
+        {UX::EVENT_COMBOBOX_CHANGED, DM::kSuppleKindCombo, true},
+        {UX::EVENT_COMBOBOX_CHANGED_ALT, DM::kSupplePeriodCombo, true},
+        // Not a list: the base's answer.
+        {UX::EVENT_COMBOBOX_CHANGED, DM::kSuppleIncrementalRadio, false},
+        {UX::EVENT_RADIO_TOGGLED, DM::kSuppleCustomRadio, true},
+        {UX::EVENT_CHECKBOX_TOGGLED, DM::kSupplePreset1Radio, false},
     };
     for (const Row& r : rows)
         EXPECT_EQ(probe().handleEvent(r.event, r.sender), r.handled) << r.event << "/" << r.sender;
     // Pressing "选择品种" does nothing at all.
     const QString before = status();
-    EXPECT_FALSE(press(4));
+    EXPECT_FALSE(press(DM::kSupplePickButton));
     EXPECT_EQ(status(), before);
     EXPECT_FALSE(probe().downloading());
     EXPECT_EQ(ds->count("getHistoryDataAsync2"), 0);
@@ -101,29 +103,29 @@ TEST_F(DataCentreEventsAsyncTest, SelectAllAndNoneFollowTheKindsTree)
 {
     const DM::CSupplementDataWidgetProbe p = probe();
     ASSERT_TRUE(chooseKind(QStringLiteral("融资融券")));
-    EXPECT_FALSE(press(8));
+    EXPECT_FALSE(press(DM::kSuppleSelectAllButton));
     EXPECT_TRUE(allChecked(p.secondTree()));
     EXPECT_FALSE(allChecked(p.mainTree()));
-    EXPECT_FALSE(press(9));
+    EXPECT_FALSE(press(DM::kSuppleClearAllButton));
     EXPECT_FALSE(allChecked(p.secondTree()));
 
     ASSERT_TRUE(chooseKind(QStringLiteral("K线数据")));
-    press(8);
+    press(DM::kSuppleSelectAllButton);
     EXPECT_TRUE(allChecked(p.mainTree()));
 
     fixKind(QStringLiteral("宏观经济指标"));
-    press(8);
+    press(DM::kSuppleSelectAllButton);
     EXPECT_EQ(p.macroNames(), std::vector<std::string>{std::string()});
     EXPECT_EQ(p.macroModel()->item(0)->checkState(), Qt::Checked);
-    press(9);
+    press(DM::kSuppleClearAllButton);
     EXPECT_TRUE(p.macroNames().empty());
     EXPECT_EQ(p.macroModel()->item(0)->checkState(), Qt::Unchecked);
 
     fixKind(QStringLiteral("分级基金数据"));
-    press(8);
+    press(DM::kSuppleSelectAllButton);
     EXPECT_EQ(p.fundModel()->rowCount(), 1);
     EXPECT_EQ(p.fundModel()->item(0)->checkState(), Qt::Checked);
-    press(9);
+    press(DM::kSuppleClearAllButton);
     EXPECT_EQ(p.fundModel()->item(0)->checkState(), Qt::Unchecked);
 }
 
@@ -131,7 +133,7 @@ TEST_F(DataCentreEventsAsyncTest, MissingDataReport)
 {
     const DM::CSupplementDataWidgetProbe p = probe();
     // "日线数据" is no key of the range periods: nothing at all happens.
-    EXPECT_TRUE(press(7));
+    EXPECT_TRUE(press(DM::kSuppleMissingDataButton));
     EXPECT_EQ(ds->count("getFormulaQuoteDataRegion"), 0);
     EXPECT_EQ(p.reportText(), QString());
 
@@ -147,7 +149,7 @@ TEST_F(DataCentreEventsAsyncTest, MissingDataReport)
     gap.endTime = 1717430400000;
     gap.count = 2;
     ds->setFormulaQuoteRows("SH", "600000", {gap});
-    EXPECT_TRUE(press(7));
+    EXPECT_TRUE(press(DM::kSuppleMissingDataButton));
     ASSERT_EQ(ds->count("getFormulaQuoteDataRegion"), 1);
     EXPECT_EQ(ds->count("setFormulaQuoteDataSub"), 1);
     const auto q = ds->calls("getFormulaQuoteDataRegion")[0];
@@ -159,7 +161,7 @@ TEST_F(DataCentreEventsAsyncTest, MissingDataReport)
 
     // Added instruments of the main picker come first; a query without rows says null.
     p.mainTree()->addItem({DM::DataCenter::getInstrument("SZ000002")});
-    press(7);
+    press(DM::kSuppleMissingDataButton);
     ASSERT_EQ(ds->count("getFormulaQuoteDataRegion"), 2);
     EXPECT_EQ(ds->calls("getFormulaQuoteDataRegion")[1].texts,
               std::vector<std::string>({"000002", "SZ"}));
@@ -174,7 +176,7 @@ TEST_F(DataCentreEventsAsyncTest, MissingDataReportOverCustomDates)
     p.startDateEdit()->setText(QStringLiteral("2024-03-01"));
     p.endDateEdit()->setText(QStringLiteral("2024-03-08"));
     p.stockEdit()->setText(QString());
-    press(7);
+    press(DM::kSuppleMissingDataButton);
     ASSERT_EQ(ds->count("getFormulaQuoteDataRegion"), 1);
     const auto q = ds->calls("getFormulaQuoteDataRegion")[0];
     EXPECT_EQ(q.texts, std::vector<std::string>({"", ""}));

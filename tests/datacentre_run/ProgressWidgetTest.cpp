@@ -2,7 +2,6 @@
 // counted reports, and reports that belong to no current run.
 #include <gtest/gtest.h>
 
-#include <QThread>
 #include <thread>
 
 #include <QFile>
@@ -76,13 +75,13 @@ TEST_F(DataCentreProgressAsyncTest, AFloodOfReportsShowsTheLatestAndKeepsTheEnd)
             ds->fire("getHistoryDataAsync2", 5000, i, "");
     });
     library.join();
-    pump();
+    test::flushEvents();
     EXPECT_EQ(barValue(), 4999);
     EXPECT_EQ(status(), QStringLiteral("正在下载K线数据:1... 4999/5000"));
     // The end is never replaced by a report that follows it.
     ds->fireFromThread("getHistoryDataAsync2", 5000, 5000, "");
     ds->fireFromThread("getHistoryDataAsync2", 5000, 17, "");
-    pump();
+    test::flushEvents();
     EXPECT_EQ(status(), QStringLiteral("下载完成!"));
     EXPECT_EQ(finished(), 1);
 }
@@ -131,7 +130,7 @@ TEST_F(DataCentreProgressAsyncTest, ReportsAfterTheWidgetIsGone)
     dialog.reset();
     ds->fireFromThread("getHistoryDataAsync2", 10, 10, "");
     ds->fireFromThread("getHistoryDataAsync2", -1, 0, "x");
-    pump();
+    test::flushEvents();
     // A new widget takes nothing of the old one's reports.
     open();
     QSignalSpy done(widget(), &DM::CSupplementDataWidget::sigDeleverEvent);
@@ -226,7 +225,7 @@ TEST_F(DataCentreProgressAsyncTest, FinanceCountsItsReportsAndSavesOnce)
     int done = 0;
     for (const auto& n : numbers) {
         ds->fireFinance("downFinanceData", n.first, n.second, "SH", "600000");
-        pump();
+        test::flushEvents();
         ++done;
         if (done < 3) {
             EXPECT_EQ(status(), QStringLiteral("正在下载财务数据:1... %1/3").arg(done));
@@ -241,7 +240,7 @@ TEST_F(DataCentreProgressAsyncTest, FinanceCountsItsReportsAndSavesOnce)
     ASSERT_TRUE(startWith("", "downFinanceData", 2));
     ds->fireFinance("downFinanceData", 3, 1, "SH", "600000");
     ds->fireFinance("downFinanceData", -1, 0, "", "财务库不可用");
-    pump();
+    test::flushEvents();
     EXPECT_FALSE(probe().downloading());
     EXPECT_EQ(status(), QStringLiteral("财务库不可用"));
     EXPECT_EQ(ds->count("saveCapitalData"), 1);
@@ -300,10 +299,7 @@ TEST_F(DataCentreProgressAsyncTest, CompletionFollowUps)
     // Macro indicators: the tree is rebuilt with its root only.
     fixKind(QStringLiteral("宏观经济指标"));
     start();
-    for (int i = 0; i < 400 && probe().downloading(); ++i) {
-        QThread::msleep(5);
-        pump();
-    }
+    ASSERT_TRUE(test::waitUntil([&] { return !probe().downloading(); }));
     EXPECT_EQ(status(), QStringLiteral("下载完成!"));
     ASSERT_EQ(probe().macroModel()->rowCount(), 1);
     EXPECT_EQ(probe().macroModel()->item(0)->rowCount(), 0);
@@ -362,7 +358,7 @@ TEST_F(DataCentreProgressAsyncTest, BondInformationEndsWithTheServicesReport)
     start();
     EXPECT_TRUE(probe().downloading());
     widget()->onReceiveMsg(5, "1_1");
-    pump();
+    test::flushEvents();
     EXPECT_FALSE(probe().downloading());
     EXPECT_EQ(ds->count("stockCodeListChanged"), 1);
     EXPECT_EQ(DM::CSmartKeyboardDialog::initCount(), 1);
@@ -384,7 +380,7 @@ TEST_F(DataCentreProgressAsyncTest, CustomRangeText)
 TEST_F(DataCentreProgressAsyncTest, ProgressSlotActsOnlyWhileRunning)
 {
     emit widget()->sigUpdateProgress(5, 2, QString(), QString());
-    pump();
+    test::flushEvents();
     EXPECT_FALSE(probe().downloading());
     ASSERT_TRUE(startWith("SH_600000", "getHistoryDataAsync2"));
     emit widget()->sigUpdateProgress(500, 2, QString(), QString());

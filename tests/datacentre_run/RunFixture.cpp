@@ -1,7 +1,5 @@
 #include "tests/datacentre_run/RunFixture.h"
 
-#include <QCoreApplication>
-
 #include "ux/CLineEdit.h"
 #include "ux/CMediumNormalButton.h"
 #include "ux/CProgressBar.h"
@@ -14,12 +12,6 @@ void DataCentreRunTest::SetUp()
     open();
     m_finished =
         std::make_unique<QSignalSpy>(widget(), &DM::CSupplementDataWidget::sigDeleverEvent);
-}
-
-void DataCentreRunTest::pump()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 ::testing::AssertionResult DataCentreRunTest::startWith(const char* instrument,
@@ -36,7 +28,7 @@ void DataCentreRunTest::report(const std::string& name, int a, int b, const std:
                                int index)
 {
     ds->fireFromThread(name, a, b, text, index);
-    pump();
+    test::flushEvents();
 }
 
 QString DataCentreRunTest::status() const

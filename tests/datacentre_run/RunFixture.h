@@ -3,7 +3,10 @@
 #include <QSignalSpy>
 #include <memory>
 
+#include "module/CSuppleDataDialog/SupplementDataControlIds.h"
 #include "tests/support/DataCentreWidgetFixture.h"
+#include "tests/support/EventWait.h"
+#include "ux/EventId.h"
 
 namespace test {
 
@@ -15,15 +18,17 @@ protected:
     void SetUp() override;
 
     DM::CSupplementDataWidget* widget() const { return dialog->widget(); }
-    bool press(int sender) { return probe().handleEvent(5, sender); }
-    bool start() { return press(5); }
-    bool cancel() { return press(6); }
-    // Delivers the posted reports and queued calls.
-    static void pump();
+    bool press(DM::ESupplementDataControlId button)
+    {
+        return probe().handleEvent(UX::EVENT_BUTTON_CLICKED, button);
+    }
+    bool start() { return press(DM::kSuppleStartButton); }
+    bool cancel() { return press(DM::kSuppleCancelButton); }
     // Types an instrument and presses start; waits for the worker's n-th call of `name`.
     ::testing::AssertionResult startWith(const char* instrument, const std::string& name,
                                          int n = 1);
-    // A report through the latest callback of `name`, from a library thread, then pump().
+    // A report through the latest callback of `name`, from a library thread, then flushes
+    // the events.
     void report(const std::string& name, int a, int b, const std::string& text = std::string(),
                 int index = -1);
 

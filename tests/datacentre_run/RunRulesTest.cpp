@@ -4,9 +4,9 @@
 #include <map>
 
 #include "client/TimeSeq.h"
-#include "module/core/SuppleMentField.h"
 #include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
 #include "module/CSuppleDataDialog/core/SuppleRunRules.h"
+#include "module/core/SuppleMentField.h"
 
 namespace {
 
@@ -184,11 +184,16 @@ TEST(SuppleRunRulesTest, StopOfEveryKind)
     const QString contracts = QStringLiteral("过期合约列表无法取消下载");
     const QString etf = QStringLiteral("ETF申赎清单无法取消下载");
     const std::map<int, CSuppleStopRule> special = {
-        {SUPPLEMENT_FIELD_FINANCE, {C::FinanceStop, QString(), 0}}, {SUPPLEMENT_FIELD_EX_RIGHTS, {C::DrStop, QString(), 0}},
-        {SUPPLEMENT_FIELD_SECTOR_STOCKS, {C::None, QString(), 1}},        {SUPPLEMENT_FIELD_STRUCTURED_FUND, {C::Downloader, QString(), 0}},
-        {SUPPLEMENT_FIELD_TURNOVER, {C::Downloader, QString(), 0}}, {SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST, {C::None, contracts, 0}},
-        {SUPPLEMENT_FIELD_MAIN_CONTRACTS, {C::None, contracts, 0}},       {SUPPLEMENT_FIELD_ETF_LIST, {C::None, etf, 0}},
-        {SUPPLEMENT_FIELD_BOND_INFO, {C::None, QString(), 0}},       {SUPPLEMENT_FIELD_FACTOR, {C::None, QString(), 0}},
+        {SUPPLEMENT_FIELD_FINANCE, {C::FinanceStop, QString(), 0}},
+        {SUPPLEMENT_FIELD_EX_RIGHTS, {C::DrStop, QString(), 0}},
+        {SUPPLEMENT_FIELD_SECTOR_STOCKS, {C::None, QString(), 1}},
+        {SUPPLEMENT_FIELD_STRUCTURED_FUND, {C::Downloader, QString(), 0}},
+        {SUPPLEMENT_FIELD_TURNOVER, {C::Downloader, QString(), 0}},
+        {SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST, {C::None, contracts, 0}},
+        {SUPPLEMENT_FIELD_MAIN_CONTRACTS, {C::None, contracts, 0}},
+        {SUPPLEMENT_FIELD_ETF_LIST, {C::None, etf, 0}},
+        {SUPPLEMENT_FIELD_BOND_INFO, {C::None, QString(), 0}},
+        {SUPPLEMENT_FIELD_FACTOR, {C::None, QString(), 0}},
     };
     for (int kind = 0; kind < kSuppleMentFieldCount; ++kind) {
         const auto it = special.find(kind);
@@ -205,12 +210,24 @@ TEST(SuppleRunRulesTest, WorkerCallsAndIdleKinds)
 {
     using W = ESuppleCall;
     const std::map<int, W> calls = {
-        {SUPPLEMENT_FIELD_TICK, W::History},           {SUPPLEMENT_FIELD_STRUCTURED_FUND, W::History},        {SUPPLEMENT_FIELD_KLINE, W::History},
-        {SUPPLEMENT_FIELD_ADVANCED, W::History},          {SUPPLEMENT_FIELD_LONGHUBANG, W::History},        {SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE, W::History},
-        {SUPPLEMENT_FIELD_HSGT_CAPITAL, W::History},          {SUPPLEMENT_FIELD_LIANGRONG, W::History},        {SUPPLEMENT_FIELD_TURNOVER, W::Turnover},
-        {SUPPLEMENT_FIELD_FINANCE, W::Finance},           {SUPPLEMENT_FIELD_EX_RIGHTS, W::DividData},       {SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND, W::RreDividData},
-        {SUPPLEMENT_FIELD_SECTOR_STOCKS, W::SectorStock},       {SUPPLEMENT_FIELD_INDUSTRY_STOCKS, W::IndustryData},    {SUPPLEMENT_FIELD_MACRO, W::Macro},
-        {SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST, W::HistoryContracts}, {SUPPLEMENT_FIELD_MAIN_CONTRACTS, W::ChangeBondData}, {SUPPLEMENT_FIELD_ETF_LIST, W::InitEtf},
+        {SUPPLEMENT_FIELD_TICK, W::History},
+        {SUPPLEMENT_FIELD_STRUCTURED_FUND, W::History},
+        {SUPPLEMENT_FIELD_KLINE, W::History},
+        {SUPPLEMENT_FIELD_ADVANCED, W::History},
+        {SUPPLEMENT_FIELD_LONGHUBANG, W::History},
+        {SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE, W::History},
+        {SUPPLEMENT_FIELD_HSGT_CAPITAL, W::History},
+        {SUPPLEMENT_FIELD_LIANGRONG, W::History},
+        {SUPPLEMENT_FIELD_TURNOVER, W::Turnover},
+        {SUPPLEMENT_FIELD_FINANCE, W::Finance},
+        {SUPPLEMENT_FIELD_EX_RIGHTS, W::DividData},
+        {SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND, W::RreDividData},
+        {SUPPLEMENT_FIELD_SECTOR_STOCKS, W::SectorStock},
+        {SUPPLEMENT_FIELD_INDUSTRY_STOCKS, W::IndustryData},
+        {SUPPLEMENT_FIELD_MACRO, W::Macro},
+        {SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST, W::HistoryContracts},
+        {SUPPLEMENT_FIELD_MAIN_CONTRACTS, W::ChangeBondData},
+        {SUPPLEMENT_FIELD_ETF_LIST, W::InitEtf},
         {SUPPLEMENT_FIELD_ALL_SECTORS, W::AllSectorData},
     };
     for (int kind = 0; kind < kSuppleMentFieldCount; ++kind) {
@@ -218,8 +235,12 @@ TEST(SuppleRunRulesTest, WorkerCallsAndIdleKinds)
         EXPECT_EQ(suppleWorkerCall(kind), it == calls.end() ? W::None : it->second) << kind;
     }
     for (int kind = 0; kind < kSuppleMentFieldCount; ++kind) {
-        const bool idle = kind == SUPPLEMENT_FIELD_EX_RIGHTS || kind == SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND || kind == SUPPLEMENT_FIELD_INDUSTRY_STOCKS || kind == SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST || kind == SUPPLEMENT_FIELD_MAIN_CONTRACTS ||
-                          kind == SUPPLEMENT_FIELD_ETF_LIST || kind == SUPPLEMENT_FIELD_PRIVATE_FUND_INFO;
+        const bool idle =
+            kind == SUPPLEMENT_FIELD_EX_RIGHTS || kind == SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND ||
+            kind == SUPPLEMENT_FIELD_INDUSTRY_STOCKS ||
+            kind == SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST ||
+            kind == SUPPLEMENT_FIELD_MAIN_CONTRACTS || kind == SUPPLEMENT_FIELD_ETF_LIST ||
+            kind == SUPPLEMENT_FIELD_PRIVATE_FUND_INFO;
         EXPECT_EQ(suppleKindStaysIdle(kind), idle) << kind;
     }
 }
@@ -230,7 +251,10 @@ TEST(SuppleRunRulesTest, FollowUpByCaption)
     std::map<int, F> want;
     for (int kind = 0; kind < kSuppleMentFieldCount; ++kind)
         want[kind] = F::NotifyHost;
-    for (int kind : {SUPPLEMENT_FIELD_EX_RIGHTS, SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND, SUPPLEMENT_FIELD_SECTOR_STOCKS, SUPPLEMENT_FIELD_INDUSTRY_STOCKS, SUPPLEMENT_FIELD_ALL_SECTORS, SUPPLEMENT_FIELD_FINANCE, SUPPLEMENT_FIELD_STRUCTURED_FUND, SUPPLEMENT_FIELD_TURNOVER})
+    for (int kind : {SUPPLEMENT_FIELD_EX_RIGHTS, SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND,
+                     SUPPLEMENT_FIELD_SECTOR_STOCKS, SUPPLEMENT_FIELD_INDUSTRY_STOCKS,
+                     SUPPLEMENT_FIELD_ALL_SECTORS, SUPPLEMENT_FIELD_FINANCE,
+                     SUPPLEMENT_FIELD_STRUCTURED_FUND, SUPPLEMENT_FIELD_TURNOVER})
         want[kind] = F::None;
     want[SUPPLEMENT_FIELD_MACRO] = F::MacroTree;
     want[SUPPLEMENT_FIELD_BOND_INFO] = F::CodeListChanged;

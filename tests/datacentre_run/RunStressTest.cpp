@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 #include <atomic>
 #include <memory>
 #include <random>
 #include <thread>
 
 #include "tests/support/DataCentreWidgetFixture.h"
+#include "tests/support/EventWait.h"
 #include "ux/CLineEdit.h"
 #include "ux/CProgressBar.h"
+#include "ux/EventId.h"
 
 namespace {
 
@@ -28,26 +28,31 @@ TEST_F(DataCentreRunStressTest, ReportsWhileWidgetsComeAndGo)
     std::atomic<int> fired{0};
     // Call i reports a total of 1000 + i and never ends, so a widget's bar can only show
     // the total of its own call.
+    // Each thread fires one batch per round the widget loop opens.
+    constexpr int kBatch = 20;
+    constexpr int kThreads = 4;
+    std::atomic<int> batchRound{0};
     auto fire = [&](unsigned seed) {
         std::mt19937 rng(seed);
+        int lastRound = 0;
         while (!done.load()) {
             const auto calls = ds->calls("getHistoryDataAsync2");
-            if (calls.empty()) {
+            if (calls.empty() || batchRound.load() == lastRound) {
                 std::this_thread::yield();
                 continue;
             }
-            for (int k = 0; k < 20; ++k) {
+            lastRound = batchRound.load();
+            for (int k = 0; k < kBatch; ++k) {
                 const size_t i = rng() % calls.size();
                 const int total = 1000 + static_cast<int>(i);
                 calls[i].callback(total, static_cast<int>(rng() % static_cast<unsigned>(total)),
                                   "SH600000");
                 fired.fetch_add(1);
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     };
     std::vector<std::thread> threads;
-    for (unsigned t = 0; t < 4; ++t)
+    for (unsigned t = 0; t < kThreads; ++t)
         threads.emplace_back(fire, t + 1);
 
     struct Live
@@ -71,13 +76,19 @@ TEST_F(DataCentreRunStressTest, ReportsWhileWidgetsComeAndGo)
         auto w = std::make_unique<DM::CSupplementDataWidget>();
         DM::CSupplementDataWidgetProbe p(w.get());
         p.stockEdit()->setText(QStringLiteral("SH_600000"));
-        p.handleEvent(5, 5);
+        p.handleEvent(UX::EVENT_BUTTON_CLICKED, DM::kSuppleStartButton);
         ASSERT_TRUE(ds->waitForCount("getHistoryDataAsync2", ++calls));
         live.push_back({std::move(w), calls - 1});
         if (static_cast<int>(live.size()) > kLive)
             live.erase(live.begin() + static_cast<long>(rng() % live.size()));
         check();
-        QThread::msleep(5);
+        // Reports race the widgets' coming and going, a batch from every thread.
+        const int want = fired.load() + kBatch * kThreads;
+        batchRound.fetch_add(1);
+        if (!test::waitUntil([&] { return fired.load() >= want; })) {
+            ADD_FAILURE() << "round " << round << ": the reports stopped";
+            break;  // the threads are joined below
+        }
         check();
     }
     done = true;

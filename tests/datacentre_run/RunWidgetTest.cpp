@@ -1,7 +1,7 @@
 // Presses of the start button: requests, the worker, stops and the kinds that stay idle.
 #include <gtest/gtest.h>
 
-#include <QThread>
+#include <algorithm>
 
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
@@ -10,6 +10,7 @@
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CLineEdit.h"
+#include "ux/CProgressBar.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ TEST_F(DataCentreRunAsyncTest, NoDownloaderFailsAtOnce)
     ds->setDownloaderAvailable(false);
     probe().stockEdit()->setText(QStringLiteral("SH_600000"));
     start();
-    for (int i = 0; i < 200 && probe().downloading(); ++i) {
-        QThread::msleep(5);
-        pump();
-    }
+    ASSERT_TRUE(test::waitUntil([&] { return !probe().downloading(); }));
     EXPECT_FALSE(probe().downloading());
     EXPECT_EQ(status(), QStringLiteral("下载失败,请重试!"));
     EXPECT_TRUE(statusShown());
@@ -143,8 +141,8 @@ TEST_F(DataCentreRunAsyncTest, KindsThatStayIdleIgnoreAPressWhileTheirWorkerRuns
     start();
     start();
     ds->releaseBlockingCalls();
-    for (int i = 0; i < 400 && probe().workerBusy(DM::SUPPLEMENT_FIELD_EX_RIGHTS); ++i)
-        QThread::msleep(5);
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !probe().workerBusy(DM::SUPPLEMENT_FIELD_EX_RIGHTS); }));
     ASSERT_FALSE(probe().workerBusy(DM::SUPPLEMENT_FIELD_EX_RIGHTS));
     EXPECT_EQ(ds->count("downloadDividData"), 1);
     EXPECT_FALSE(ds->calls("downloadDividData")[0].flag);
@@ -155,13 +153,15 @@ TEST_F(DataCentreRunAsyncTest, KindsThatStayIdleIgnoreAPressWhileTheirWorkerRuns
     ASSERT_TRUE(chooseKind(QStringLiteral("历史主力合约")));
     start();
     ASSERT_TRUE(ds->waitForCount("downChangeBondData", 1));
-    for (int i = 0; i < 400 && ds->count("downChangeBondData") < 2; ++i) {
-        start();
-        QThread::msleep(1);
-    }
-    EXPECT_EQ(ds->count("downChangeBondData"), 1);
+    // A press that starts a download shows the bar at once; while the worker is busy the
+    // presses start nothing, so the bar stays hidden.
+    probe().progressBar()->hide();
+    start();
+    start();
+    EXPECT_TRUE(probe().progressBar()->isHidden());
     report("downChangeBondData", 3, 2);
     start();
+    EXPECT_TRUE(probe().progressBar()->isHidden());
     EXPECT_EQ(ds->count("downChangeBondData"), 1);
     report("downChangeBondData", 3, 3);
     EXPECT_FALSE(probe().downloading());
@@ -176,8 +176,8 @@ TEST_F(DataCentreRunAsyncTest, EtfListInHaldenModeCallsNothing)
     ASSERT_TRUE(chooseKind(QStringLiteral("ETF申赎清单")));
     start();
     ASSERT_TRUE(ds->waitForCount("isHaldenQuoteMode", 1));
-    for (int i = 0; i < 400 && probe().workerBusy(DM::SUPPLEMENT_FIELD_ETF_LIST); ++i)
-        QThread::msleep(5);
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !probe().workerBusy(DM::SUPPLEMENT_FIELD_ETF_LIST); }));
     EXPECT_EQ(ds->count("initETF"), 0);
     ds->setHaldenQuoteMode(false);
     start();
@@ -193,10 +193,7 @@ TEST_F(DataCentreRunAsyncTest, BlockingKindsWithProgressEndWithTheirCall)
     EXPECT_TRUE(probe().downloading());
     EXPECT_EQ(status(), QStringLiteral("正在下载全部板块 ..."));
     ds->releaseBlockingCalls();
-    for (int i = 0; i < 400 && probe().downloading(); ++i) {
-        QThread::msleep(5);
-        pump();
-    }
+    ASSERT_TRUE(test::waitUntil([&] { return !probe().downloading(); }));
     EXPECT_FALSE(probe().downloading());
     EXPECT_EQ(status(), QStringLiteral("下载完成!"));
     EXPECT_EQ(probe().rangeText(), QString());
@@ -204,10 +201,8 @@ TEST_F(DataCentreRunAsyncTest, BlockingKindsWithProgressEndWithTheirCall)
 
     ds->setBlockingResult(false);
     start();
-    for (int i = 0; i < 400 && (probe().downloading() || ds->count("downAllSectorData") < 2); ++i) {
-        QThread::msleep(5);
-        pump();
-    }
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return !probe().downloading() && ds->count("downAllSectorData") == 2; }));
     EXPECT_EQ(ds->count("downAllSectorData"), 2);
     EXPECT_EQ(status(), QStringLiteral("下载失败,请重试!"));
 }
@@ -237,8 +232,13 @@ TEST_F(DataCentreRunAsyncTest, BuilderRefusalsStartNothing)
     probe().stockEdit()->setText(QStringLiteral("HK_00700"));
     start();
     EXPECT_FALSE(probe().downloading());
-    QThread::msleep(20);
-    EXPECT_EQ(ds->count("downloadTurnoverOrInterest"), 0);
+    // The refused press started no worker: the first call is the next press's.
+    probe().stockEdit()->setText(QStringLiteral("SH_600000"));
+    start();
+    ASSERT_TRUE(ds->waitForCount("downloadTurnoverOrInterest", 1));
+    const Markets first = ds->calls("downloadTurnoverOrInterest").front().request.markets;
+    EXPECT_EQ(std::count(first.begin(), first.end(), "HK"), 0);
+    EXPECT_EQ(ds->count("downloadTurnoverOrInterest"), 1);
 }
 
 TEST_F(DataCentreRunAsyncTest, ExpiredContractBarsAskPerExchange)

@@ -119,7 +119,7 @@ TEST_F(DataCentreServiceAsyncTest, NoticesForAnIdleWidgetChangeNothing)
     EXPECT_FALSE(probe().paused());
     EXPECT_EQ(status(), QString());
     emit widget()->sigUpdateSuppleBtnAndState();
-    pump();
+    test::flushEvents();
     EXPECT_EQ(startText(), QStringLiteral("补充"));
     EXPECT_TRUE(probe().kindList()->isEnabled());
     start();  // no selection: only the tip, not a resume
@@ -172,15 +172,15 @@ TEST_F(DataCentreServiceAsyncTest, ProgressMessages)
     startTwo();
     widget()->onReceiveMsg(5, "x_y");  // not numbers: ignored, not a completion
     widget()->onReceiveMsg(5, "7");
-    pump();
+    test::flushEvents();
     EXPECT_TRUE(probe().downloading());
     widget()->onReceiveMsg(5, "6_2_3_SH600000");
-    pump();
+    test::flushEvents();
     EXPECT_EQ(status(), QStringLiteral("正在下载K线数据:1... 2/6"));
     // From another thread it is handed to the widget's thread first.
     std::thread([w = widget()] { w->onReceiveMsg(5, "6_6"); }).join();
     EXPECT_TRUE(probe().downloading());
-    pump();
+    test::flushEvents();
     EXPECT_FALSE(probe().downloading());
     EXPECT_EQ(status(), QStringLiteral("下载完成!"));
     EXPECT_EQ(finished(), 1);

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QStandardItemModel>
-#include <QTest>
+#include <QWindow>
 #include <boost/thread/lock_guard.hpp>
 #include <limits>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "module/CSuppleDataDialog/CSuppleTreeView.h"
 #include "module/CSuppleDataDialog/CSupplementDataDialog.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/SupplementDataWidgetProbe.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
@@ -68,6 +69,8 @@ protected:
         return *dialog;
     }
     CSupplementDataWidgetProbe probe() { return CSupplementDataWidgetProbe(dialog->widget()); }
+    // The shown dialog's window is on the screen.
+    bool exposed() const { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); }
 
     std::unique_ptr<CSupplementDataDialog> dialog;
 };
@@ -98,23 +101,76 @@ TEST_F(SupplementDataDialogTest, NewDialogLists)
                      "高级数据", "龙虎榜数据", "过期合约列表", "历史主力合约", "ETF申赎清单",
                      "过期合约K线", "融资融券", "全部板块", "港股资金流向数据"}));
     EXPECT_EQ(p.kindList()->currentText(), QStringLiteral("K线数据"));
-    EXPECT_EQ(p.kindList()->id(), 10);
+    EXPECT_EQ(p.kindList()->id(), DM::kSuppleKindCombo);
     EXPECT_TRUE(p.kindList()->isEnabled());
     EXPECT_EQ(comboItems(p.periodList()), QStringList({"日线数据", "5分钟数据", "1分钟数据"}));
     EXPECT_EQ(p.periodList()->currentText(), QStringLiteral("日线数据"));
-    EXPECT_EQ(p.periodList()->id(), 11);
+    EXPECT_EQ(p.periodList()->id(), DM::kSupplePeriodCombo);
     EXPECT_EQ(p.periodLabel()->text(), QStringLiteral("周期选项:"));
 
     // The kind table behind the list knows all thirty captions.
-    EXPECT_EQ(p.kindByCaption().size(), 30);
+    EXPECT_EQ(p.kindByCaption().size(), DM::kSuppleMentFieldCount);
     for (int kind = 0; kind < DM::kSuppleMentFieldCount; ++kind)
         EXPECT_EQ(p.kindByCaption().value(
                       DM::getSuppleMentFieldName(static_cast<DM::ESuppleMentField>(kind)), -1),
                   kind);
-    EXPECT_EQ(p.acceptedKinds(), (std::vector<int>{6,  7, 5,  18, 21, 9,  10, 11, 20, 8, 16,
-                                                   17, 2, 19, 22, 24, 23, 25, 26, 27, 28}));
-    EXPECT_EQ(p.listKinds(),
-              (std::map<int, int>{{6, 0}, {7, 1}, {9, 4}, {20, 7}, {22, 9}, {24, 10}, {23, 13}}));
+    // The kinds a press downloads, in the order it looks them up.
+    const std::vector<int> accepted = {
+        DM::SUPPLEMENT_FIELD_EX_RIGHTS,
+        DM::SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND,
+        DM::SUPPLEMENT_FIELD_FINANCE,
+        DM::SUPPLEMENT_FIELD_TURNOVER,
+        DM::SUPPLEMENT_FIELD_BOND_INFO,
+        DM::SUPPLEMENT_FIELD_INDUSTRY_STOCKS,
+        DM::SUPPLEMENT_FIELD_MACRO,
+        DM::SUPPLEMENT_FIELD_STRUCTURED_FUND,
+        DM::SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST,
+        DM::SUPPLEMENT_FIELD_SECTOR_STOCKS,
+        DM::SUPPLEMENT_FIELD_KLINE,
+        DM::SUPPLEMENT_FIELD_ADVANCED,
+        DM::SUPPLEMENT_FIELD_TICK,
+        DM::SUPPLEMENT_FIELD_LONGHUBANG,
+        DM::SUPPLEMENT_FIELD_MAIN_CONTRACTS,
+        DM::SUPPLEMENT_FIELD_ALL_SECTORS,
+        DM::SUPPLEMENT_FIELD_ETF_LIST,
+        DM::SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE,
+        DM::SUPPLEMENT_FIELD_FACTOR,
+        DM::SUPPLEMENT_FIELD_HSGT_CAPITAL,
+        DM::SUPPLEMENT_FIELD_LIANGRONG,
+    };
+    EXPECT_EQ(p.acceptedKinds(), accepted);
+    // The kinds fetched as lists, with their values.
+    const std::map<int, int> lists = {
+        {DM::SUPPLEMENT_FIELD_EX_RIGHTS, 0},       {DM::SUPPLEMENT_FIELD_EX_RIGHTS_DIVIDEND, 1},
+        {DM::SUPPLEMENT_FIELD_INDUSTRY_STOCKS, 4}, {DM::SUPPLEMENT_FIELD_EXPIRED_CONTRACT_LIST, 7},
+        {DM::SUPPLEMENT_FIELD_MAIN_CONTRACTS, 9},  {DM::SUPPLEMENT_FIELD_ALL_SECTORS, 10},
+        {DM::SUPPLEMENT_FIELD_ETF_LIST, 13},
+    };
+    EXPECT_EQ(p.listKinds(), lists);
+}
+
+// The host's framework reports a control by these numbers; the widget and its tests use
+// the names only.
+TEST(SupplementDataControlIdTest, IdsAreTheFrameworksNumbers)
+{
+    struct Row
+    {
+        DM::ESupplementDataControlId id;
+        int number;
+    };
+    const Row rows[] = {
+        {DM::kSupplePreset1Radio, 0},      {DM::kSupplePreset2Radio, 1},
+        {DM::kSupplePreset3Radio, 2},      {DM::kSuppleCustomRadio, 3},
+        {DM::kSuppleIncrementalRadio, 12}, {DM::kSuppleProgressBar, 0},
+        {DM::kSuppleStockEdit, 1},         {DM::kSuppleStartDateEdit, 1},
+        {DM::kSuppleEndDateEdit, 2},       {DM::kSupplePickButton, 4},
+        {DM::kSuppleStartButton, 5},       {DM::kSuppleCancelButton, 6},
+        {DM::kSuppleMissingDataButton, 7}, {DM::kSuppleSelectAllButton, 8},
+        {DM::kSuppleClearAllButton, 9},    {DM::kSuppleKindCombo, 10},
+        {DM::kSupplePeriodCombo, 11},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(static_cast<int>(r.id), r.number);
 }
 
 TEST_F(SupplementDataDialogTest, NewDialogRadiosAndButtons)
@@ -129,9 +185,11 @@ TEST_F(SupplementDataDialogTest, NewDialogRadiosAndButtons)
         bool checked;
     };
     const Radio radios[] = {
-        {p.preset1(), 0, "最近1周", true},         {p.preset2(), 1, "最近1月", false},
-        {p.preset3(), 2, "全部", false},           {p.incrementalRadio(), 12, "增量", false},
-        {p.customRadio(), 3, "自定义时段", false},
+        {p.preset1(), DM::kSupplePreset1Radio, "最近1周", true},
+        {p.preset2(), DM::kSupplePreset2Radio, "最近1月", false},
+        {p.preset3(), DM::kSupplePreset3Radio, "全部", false},
+        {p.incrementalRadio(), DM::kSuppleIncrementalRadio, "增量", false},
+        {p.customRadio(), DM::kSuppleCustomRadio, "自定义时段", false},
     };
     for (const auto& r : radios) {
         ASSERT_NE(r.radio, nullptr) << r.text;
@@ -150,13 +208,16 @@ TEST_F(SupplementDataDialogTest, NewDialogRadiosAndButtons)
     };
     QList<UX::CMediumNormalButton*> missing;
     for (auto* b : dialog->widget()->findChildren<UX::CMediumNormalButton*>())
-        if (b->id() == 7)
+        if (b->id() == DM::kSuppleMissingDataButton)
             missing << b;
     ASSERT_EQ(missing.size(), 1);
     const Button buttons[] = {
-        {p.pickButton(), 4, "选择品种"},  {p.startButton(), 5, "补充"},
-        {p.cancelButton(), 6, "取消"},    {missing[0], 7, "查看缺失数据"},
-        {p.selectAllButton(), 8, "全选"}, {p.clearAllButton(), 9, "全消"},
+        {p.pickButton(), DM::kSupplePickButton, "选择品种"},
+        {p.startButton(), DM::kSuppleStartButton, "补充"},
+        {p.cancelButton(), DM::kSuppleCancelButton, "取消"},
+        {missing[0], DM::kSuppleMissingDataButton, "查看缺失数据"},
+        {p.selectAllButton(), DM::kSuppleSelectAllButton, "全选"},
+        {p.clearAllButton(), DM::kSuppleClearAllButton, "全消"},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(b.button->id(), b.id);
@@ -164,10 +225,10 @@ TEST_F(SupplementDataDialogTest, NewDialogRadiosAndButtons)
         EXPECT_EQ(b.button->size(), QSize(80, 22)) << b.text;
     }
 
-    EXPECT_EQ(p.stockEdit()->id(), 1);
+    EXPECT_EQ(p.stockEdit()->id(), DM::kSuppleStockEdit);
     EXPECT_TRUE(p.stockEdit()->isEnabled());
     EXPECT_TRUE(p.stockEdit()->text().isEmpty());
-    EXPECT_EQ(p.progressBar()->id(), 0);
+    EXPECT_EQ(p.progressBar()->id(), DM::kSuppleProgressBar);
     EXPECT_TRUE(p.statusLine()->fullText().isEmpty());
     EXPECT_EQ(p.statusLine()->colorKey(), QStringLiteral("clr_global_rise"));
 }
@@ -175,7 +236,7 @@ TEST_F(SupplementDataDialogTest, NewDialogRadiosAndButtons)
 TEST_F(SupplementDataDialogTest, NewDialogShowsOnlyTheMainPanel)
 {
     open().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(test::waitUntil([&] { return exposed(); }));
     auto p = probe();
     EXPECT_TRUE(p.mainTree()->isVisible());
     for (QWidget* hidden :
@@ -258,8 +319,8 @@ TEST_F(SupplementDataDialogTest, DateEditsFollowTheClock)
             EXPECT_FALSE(edit->isReadOnly());
             EXPECT_FALSE(edit->isEnabled());
         }
-        EXPECT_EQ(p.startDateEdit()->id(), 1);
-        EXPECT_EQ(p.endDateEdit()->id(), 2);
+        EXPECT_EQ(p.startDateEdit()->id(), DM::kSuppleStartDateEdit);
+        EXPECT_EQ(p.endDateEdit()->id(), DM::kSuppleEndDateEdit);
     }
 }
 
@@ -357,7 +418,7 @@ TEST_F(SupplementDataDialogTest, EnableTakesACaptionThatIsNoKindAsKindZero)
 TEST_F(SupplementDataDialogTest, FrameCloseButtonClosesAndUnlocksTheKindList)
 {
     open().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(test::waitUntil([&] { return exposed(); }));
     dialog->setDataTypeEnabled(false);
     ASSERT_FALSE(probe().kindList()->isEnabled());
 
@@ -371,7 +432,7 @@ TEST_F(SupplementDataDialogTest, FrameCloseButtonClosesAndUnlocksTheKindList)
 TEST_F(SupplementDataDialogTest, ClosingARunningDownloadKeepsItsKindLocked)
 {
     open().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(test::waitUntil([&] { return exposed(); }));
     dialog->widget()->enable(false);
     ASSERT_FALSE(probe().kindList()->isEnabled());
 
@@ -407,7 +468,7 @@ TEST_F(SupplementDataDialogTest, HandleEventRows)
     };
     for (const auto& c : cases) {
         open().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(test::waitUntil([&] { return exposed(); }));
         dialog->setDataTypeEnabled(false);
         EXPECT_EQ(dialog->handleEvent(c.event, c.sender, 0, QString(), nullptr), c.handled)
             << c.event << "/" << c.sender;

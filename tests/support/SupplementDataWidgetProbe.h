@@ -4,6 +4,7 @@
 
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 #include "module/CSuppleDataDialog/CTreeContainer.h"
+#include "module/CSuppleDataDialog/SupplementDataControlIds.h"
 
 namespace DM {
 
@@ -103,12 +104,12 @@ struct CSupplementDataWidgetProbe
     }
 
     // Run, progress and events.
-    bool paused() const { return w->m_paused; }
-    int progressOffset() const { return w->m_progressOffset; }
-    bool stopRequested() const { return w->m_stopRequested; }
-    bool resumeAllowed() const { return w->m_resumeAllowed; }
+    bool paused() const { return w->m_run.paused(); }
+    int progressOffset() const { return w->m_run.progressOffset(); }
+    bool stopRequested() const { return w->m_run.stopRequested(); }
+    bool resumeAllowed() const { return w->m_run.resumeAllowed(); }
     int runKind() const { return w->m_run.runKind(); }
-    const QMap<int, int>& capitalStages() const { return w->m_capitalStages; }
+    const QMap<int, int>& capitalStages() const { return w->m_run.capitalStages(); }
     const std::vector<std::string>& financeMarkets() const { return w->m_financeMarkets; }
     const std::vector<std::string>& financeCodes() const { return w->m_financeCodes; }
     const std::vector<int>& tableIds() const { return w->m_tableIds; }

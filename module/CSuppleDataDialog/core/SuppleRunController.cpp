@@ -8,6 +8,11 @@
 
 #include "client/CIndexCustomEvent.h"
 #include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
+#include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
+#include "module/CSuppleDataDialog/core/SuppleRunRules.h"
+#include "module/CSuppleDataDialog/core/SuppleServiceMessage.h"
+#include "module/core/ReceiveMsgCode.h"
+#include "module/core/SuppleMentField.h"
 
 namespace DM {
 
@@ -25,8 +30,8 @@ struct CSuppleReportSlot
     CSuppleReport latest;
     bool queued = false;  // an event is on its way
     bool filled = false;
-    bool final = false;   // a failure or the end of the run
-    int count = 0;        // counted reports of the run
+    bool final = false;  // a failure or the end of the run
+    int count = 0;       // counted reports of the run
     int expected = 0;
     qint64 run = 0;  // the current run of the owner, 0 when none or when the owner is gone
     std::atomic<bool> hooked{false};
@@ -87,8 +92,7 @@ private:
 
 CSuppleRunController::CSuppleRunController(QObject* owner, int eventType)
     : m_gate(owner), m_slot(std::make_shared<CSuppleReportSlot>(eventType))
-{
-}
+{}
 
 CSuppleRunController::~CSuppleRunController()
 {
@@ -147,11 +151,11 @@ rv::HistoryDataCallback CSuppleRunController::turnoverCallback() const
     };
 }
 
-rv::FinanceDataCallback CSuppleRunController::financeCallback(
-    std::shared_ptr<void> keepAlive, std::function<void()> onAllDone) const
+rv::FinanceDataCallback CSuppleRunController::financeCallback(std::shared_ptr<void> keepAlive,
+                                                              std::function<void()> onAllDone) const
 {
-    return [ticket = m_gate.ticket(), slot = m_slot, keepAlive,
-            onAllDone](int a, int, std::string first, std::string second) {
+    return [ticket = m_gate.ticket(), slot = m_slot, keepAlive, onAllDone](
+               int a, int, std::string first, std::string second) {
         // Not under the slot's lock: the library may take its own.
         if (slot->offerCounted(ticket, a, second, first) >= 0 && onAllDone)
             onAllDone();
@@ -211,6 +215,98 @@ bool CSuppleRunController::workerBusy(int kind) const
 {
     const auto it = m_workers.find(kind);
     return it != m_workers.end() && !it->second.expired();
+}
+
+bool CSuppleRunController::pressStart()
+{
+    m_stopRequested = false;
+    m_resumeAllowed = true;
+    if (!m_paused)
+        return false;
+    // The service goes on with the download it paused; its reports count on from the
+    // progress offset.
+    m_paused = false;
+    return true;
+}
+
+bool CSuppleRunController::takeCapitalStage(int& dataCode, qint64& period)
+{
+    return takeFirstCapitalStage(m_capitalStages, dataCode, period);
+}
+
+CSuppleProgressStep CSuppleRunController::readReport(const CSuppleReport& report)
+{
+    const bool stagesLeft =
+        m_runKind == SUPPLEMENT_FIELD_HSGT_CAPITAL && !m_capitalStages.isEmpty();
+    const CSuppleProgressStep step =
+        readSuppleProgress(report.total, report.done, m_progressOffset, stagesLeft);
+    if (step.end == ESuppleProgressEnd::NextStage)
+        m_progressOffset = 0;
+    return step;
+}
+
+void CSuppleRunController::runOver()
+{
+    m_progressOffset = 0;
+    m_paused = false;
+}
+
+std::optional<int> CSuppleRunController::kindToStop(bool downloading, int shownKind) const
+{
+    // The downloader is shared with the fast-download widget and the scheme engine: stop
+    // only what this run uses.
+    if (downloading || m_paused)
+        return m_runKind;
+    if (suppleKindStaysIdle(shownKind) && workerBusy(shownKind) &&
+        suppleStopRule(shownKind).call != ESuppleStopCall::Downloader)
+        return shownKind;
+    return std::nullopt;
+}
+
+void CSuppleRunController::stopped()
+{
+    m_stopRequested = true;
+    m_paused = false;
+    m_progressOffset = 0;
+}
+
+ESuppleNotice CSuppleRunController::serviceNotice(int code, bool downloading)
+{
+    if (code == RECEIVE_MSG_RESUME)
+        return m_resumeAllowed && m_paused ? ESuppleNotice::Resume : ESuppleNotice::None;
+    if (!downloading && !m_paused) {
+        // No download of this owner to pause: the notice is someone else's.
+        if (code == RECEIVE_MSG_PAUSED) {
+            m_resumeAllowed = false;
+            m_stopRequested = false;
+        }
+        return ESuppleNotice::None;
+    }
+    m_paused = true;
+    if (code == RECEIVE_MSG_DISCONNECTED)
+        return ESuppleNotice::Disconnected;
+    if (code != RECEIVE_MSG_PAUSED)
+        return ESuppleNotice::Other;
+    m_resumeAllowed = false;
+    if (m_stopRequested) {
+        m_stopRequested = false;
+        m_paused = false;
+        return ESuppleNotice::StopConfirmed;
+    }
+    return ESuppleNotice::Paused;
+}
+
+ESupplePauseLook CSuppleRunController::pausedAt(const CSupplePausePosition& pos)
+{
+    if (!pos.named) {
+        m_paused = false;
+        return ESupplePauseLook::Ended;
+    }
+    m_progressOffset += pos.skipped;
+    if (pos.found)
+        return ESupplePauseLook::Paused;
+    m_paused = false;
+    return ESupplePauseLook::Idle;
 }
 
 }  // namespace DM
