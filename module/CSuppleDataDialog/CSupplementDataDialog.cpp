@@ -25,7 +25,8 @@ void CSupplementDataDialog::createUi()
 {
     if (m_widget)
         return;
-    m_widget = new CSupplementDataWidget(this);
+    // Born where it stays: moving a built panel re-styles every control in it.
+    m_widget = new CSupplementDataWidget(contentArea());
     setInnerWidget(m_widget);
 }
 

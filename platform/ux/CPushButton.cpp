@@ -29,6 +29,9 @@ void CPushButton::setDefaultStyle()
 
 void CPushButton::setButtonColor(const CButtonColor& colors)
 {
+    // Styled in these colours already (a theme change restyles through themeChanged).
+    if (m_styled && colors == m_colors)
+        return;
     m_colors = colors;
     m_styled = true;
     applyStyle();

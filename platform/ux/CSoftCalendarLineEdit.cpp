@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -15,12 +16,11 @@ namespace UX {
 
 namespace {
 
-QIcon calendarIcon()
+QIcon drawCalendarIcon(const QColor& ink)
 {
     QPixmap pm(14, 14);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    const QColor ink = CUiResource::getColor(QStringLiteral("clr_text_default"));
     p.setPen(ink);
     p.drawRect(1, 2, 11, 10);
     p.fillRect(1, 2, 12, 3, ink);
@@ -29,6 +29,17 @@ QIcon calendarIcon()
             p.fillRect(3 + col * 3, 7 + row * 3, 2, 2, ink);
     }
     return QIcon(pm);
+}
+
+// Drawn once per ink colour and shared by every edit.
+QIcon calendarIcon()
+{
+    static auto* icons = new QHash<QRgb, QIcon>;
+    const QColor ink = CUiResource::getColor(QStringLiteral("clr_text_default"));
+    auto it = icons->find(ink.rgba());
+    if (it == icons->end())
+        it = icons->insert(ink.rgba(), drawCalendarIcon(ink));
+    return it.value();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "ux/CButtonColor.h"
@@ -48,6 +49,19 @@ QString scrollBarStyle()
         .arg(c("clr_background"), c("clr_scrollbar"));
 }
 
+// True once the image at path is on disk; asked for every sheet, it answers without a file
+// system look-up after the first time.
+bool isDrawn(const QString& path)
+{
+    static auto* drawn = new QSet<QString>;
+    if (drawn->contains(path))
+        return true;
+    if (!QFileInfo::exists(path))
+        return false;
+    drawn->insert(path);
+    return true;
+}
+
 // Style-sheet sub-controls lose the native arrows; draw them in the theme
 // colour once per colour into a folder that lives as long as the process.
 QString arrowUrl(bool up, const QString& color)
@@ -57,7 +71,7 @@ QString arrowUrl(bool up, const QString& color)
         return QString();
     const QString path =
         dir.filePath(QStringLiteral("arrow_%1_%2.png").arg(up ? "up" : "down", color.mid(1)));
-    if (!QFileInfo::exists(path)) {
+    if (!isDrawn(path)) {
         QImage image(9, 5, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         QPainter p(&image);
@@ -87,7 +101,7 @@ QString markUrl(bool tick, const QString& color)
         return QString();
     const QString path =
         dir.filePath(QStringLiteral("mark_%1_%2.png").arg(tick ? "tick" : "bar", color.mid(1)));
-    if (!QFileInfo::exists(path)) {
+    if (!isDrawn(path)) {
         QImage image(11, 11, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         QPainter p(&image);

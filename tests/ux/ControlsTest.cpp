@@ -275,6 +275,20 @@ TEST(Buttons, MediumButtonKeepsFocusAwayAndCarriesColours)
     EXPECT_EQ(button.buttonColor(), UX::CButtonColor::defaultColors());
 }
 
+TEST(Buttons, ColoursAskedForAgainAfterAThemeChangeKeepTheNewThemesSheet)
+{
+    UX::CMediumNormalButton button(5, true);
+    const QString light = button.styleSheet();
+    ASSERT_TRUE(UX::CUiResource::setTheme(QStringLiteral("dark")));
+    button.setDefaultStyle();
+    const QString dark = UX::CStyleSheetCenter::getStyle(UX::STYLE_PUSH_BUTTON);
+    EXPECT_NE(dark, light);
+    EXPECT_EQ(button.styleSheet(), dark);
+    ASSERT_TRUE(UX::CUiResource::setTheme(QStringLiteral("light")));
+    button.setDefaultStyle();
+    EXPECT_EQ(button.styleSheet(), light);
+}
+
 TEST(StandScrollBar, AttachesToScrollAreasOnly)
 {
     QWidget panel;
