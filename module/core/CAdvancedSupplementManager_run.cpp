@@ -117,16 +117,11 @@ void CAdvancedSupplementManager::endSupplement(bool stopLibrary)
     // fast-download widgets' included: only stop what the engine itself started.
     if (!wasRunning || !stopLibrary)
         return;
+    if (usesHistoryRequest(m_currentRule.dataType)) {
+        stopSharedDownloader(claim.get());
+        return;
+    }
     switch (m_currentRule.dataType) {
-        case ADVANCED_DATA_KLINE:
-        case ADVANCED_DATA_TICK:
-        case ADVANCED_DATA_INNER_OUTER:
-        case ADVANCED_DATA_STRUCTURED_FUND:
-        case ADVANCED_DATA_LONGHUBANG:
-        case ADVANCED_DATA_HSGT_CAPITAL_STAT:
-        case ADVANCED_DATA_LIANGRONG:
-            stopSharedDownloader(claim.get());
-            break;
         case ADVANCED_DATA_FINANCE:
             orvo::stopDownFinanceData();
             break;

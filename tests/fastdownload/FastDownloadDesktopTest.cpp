@@ -13,7 +13,7 @@
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
 #include "tests/support/EventWait.h"
 #include "tests/support/FastDownloadDataWidgetProbe.h"
-#include "tests/support/FastDownloadFixture.h"
+#include "tests/fastdownload/FastDownloadRunFixture.h"
 #include "tests/support/ReadableTexts.h"
 #include "tests/support/RecordingDataSource.h"
 #include "ux/CMessageTip.h"
@@ -23,16 +23,14 @@ using DM::CFastDownloadDataWidget;
 
 namespace {
 
-const char* const kHistory = "getHistoryDataAsync2";
+const char* const kHistory = test::kFastHistoryCall;
 
 // The widget in a window of the host's size, laid out and on screen.
-class FastDownloadDesktop : public ::testing::Test
+class FastDownloadDesktop : public test::FastDownloadRunFixture
 {
 protected:
     FastDownloadDesktop()
     {
-        w = std::make_unique<CFastDownloadDataWidget>();
-        w->createTree();
         w->resize(900, 560);
         w->show();
         w->activateWindow();
@@ -49,22 +47,6 @@ protected:
             places[id] = probe().button(id)->mapTo(w.get(), QPoint(0, 0));
         return places;
     }
-
-    void reportFromThread(int a, int b)
-    {
-        ds->fireFromThread(kHistory, a, b, "cu2501", -1);
-        test::flushEvents();
-    }
-
-    test::FastDownloadWorld world;
-    test::ScopedRecordingDataSource ds;
-    UX::CMessageTipRecorder tips;
-    DM::CFastDownloadDataWidgetProbe probe() const
-    {
-        return DM::CFastDownloadDataWidgetProbe(w.get());
-    }
-
-    std::unique_ptr<CFastDownloadDataWidget> w;
 };
 
 }  // namespace

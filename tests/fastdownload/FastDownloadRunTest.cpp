@@ -14,6 +14,7 @@
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
 #include "tests/support/EventWait.h"
 #include "tests/support/FastDownloadDataWidgetProbe.h"
+#include "tests/fastdownload/FastDownloadRunFixture.h"
 #include "tests/support/FastDownloadFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingDataSource.h"
@@ -25,7 +26,7 @@ using DM::CFastDownloadDataWidget;
 
 namespace {
 
-const char* const kHistory = "getHistoryDataAsync2";
+const char* const kHistory = test::kFastHistoryCall;
 
 qint64 localMs(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {
@@ -36,45 +37,8 @@ const QByteArray kFundFile =
     "key1,key2,mother,a,b\n"
     "161022,x,161022.SZ,150152.SZ,150153.SZ\n";
 
-class FastDownloadRunAsync : public ::testing::Test
+class FastDownloadRunAsync : public test::FastDownloadRunFixture
 {
-protected:
-    FastDownloadRunAsync()
-    {
-        w = std::make_unique<CFastDownloadDataWidget>();
-        w->createTree();
-    }
-
-    void chooseSF()
-    {
-        w->stockTree()->marketItem(QStringLiteral("SF"))->setCheckState(Qt::Checked);
-    }
-    void chooseOne() { w->slotSelectItems({QStringLiteral("SH600000")}); }
-    void tick(DM::EFastDownloadControlId id) { probe().box(id)->click(); }
-    void pressStart() { probe().button(DM::kFastStartButton)->click(); }
-    QString status() const { return probe().shownStatus(); }
-    bool waitCalls(int n) { return ds->waitForCount(kHistory, n); }
-    rv::RPCHistoryDataParamD request(int index) const
-    {
-        return ds->calls(kHistory).at(index).request;
-    }
-    // A library report from a thread of its own, then the hand-over to this thread.
-    void reportFromThread(int a, int b, const std::string& text = "cu2501", int index = -1)
-    {
-        const std::thread::id id = ds->fireFromThread(kHistory, a, b, text, index);
-        EXPECT_NE(id, std::this_thread::get_id());
-        test::flushEvents();
-    }
-
-    test::FastDownloadWorld world;
-    test::ScopedRecordingDataSource ds;
-    UX::CMessageTipRecorder tips;
-    DM::CFastDownloadDataWidgetProbe probe() const
-    {
-        return DM::CFastDownloadDataWidgetProbe(w.get());
-    }
-
-    std::unique_ptr<CFastDownloadDataWidget> w;
 };
 
 }  // namespace
