@@ -103,8 +103,6 @@ CFastDownloadDataWidget::~CFastDownloadDataWidget()
         m_stockTree->deleteLater();
         m_stockTree = nullptr;
     }
-    m_templateQueue.clear();
-    m_workingQueue.clear();
     m_dataTypeMap.clear();
 }
 

@@ -15,6 +15,7 @@
 #include "module/core/ReportGate.h"
 #include "module/core/SharedDownloaderStop.h"
 #include "module/CSuppleDataDialog/core/FastDownloadRequests.h"
+#include "module/CSuppleDataDialog/core/FastDownloadRun.h"
 #include "ux/CBaseWidget.h"
 
 class QLabel;
@@ -148,27 +149,15 @@ private:
     bool m_loaded = false;
     UX::CCheckBox* m_timedBox = nullptr;
     UX::CMediumNormalButton* m_pickButton = nullptr;
-    int m_doneCount = 0;
-    int m_expectedCount = 0;
-    QList<rv::RPCHistoryDataParamD> m_templateQueue;
-    QList<rv::RPCHistoryDataParamD> m_workingQueue;
     QLabel* m_statusLabel = nullptr;
     UX::CCheckBox* m_incrementalBox = nullptr;
 
     // Run bookkeeping: each request sent begins a run of the gate, so reports of an earlier
     // request, stage or run, or of a widget that is gone, never arrive.
     CReportGate m_gate;
-    QString m_stageKey;
     DownloaderClaimPtr m_downloaderClaim;  // held while a request of ours may be running
-    bool m_fundOnlyRun = false;            // the run began with the fund stage
-    int m_perRequest = 0;          // codes of one request of the running stage
-    int m_templatePerRequest = 0;  // codes of one stored period request
-    int m_endedRequests = 0;
-    bool m_templateIncremental = false;
-    bool m_retryArmed = false;
-    QString m_failure;
-    bool m_failed = false;
-    int m_lastCheckSecond = -1;  // second of the day of the previous time-of-day check
+    // The run's queue, stage, counts, failure and retry; the widget arms what it decides.
+    CFastDownloadRun m_run;
 };
 
 }  // namespace DM

@@ -27,35 +27,9 @@ namespace DM {
 
 namespace {
 
-const char* const kKeyPeriods = "suppledata";
-const char* const kKeyFund = "fundData";
-
-constexpr int kRetryMs = 10000;
-constexpr int kFundDelayMs = 300000;
-constexpr int kSecondsPerDay = 86400;
-
-QString failedText()
-{
-    return QStringLiteral("下载失败,请重试!");
-}
-
 rv::HistoryDataDownloader* downloader()
 {
     return utils::CSingletonT<rv::HistoryDataDownloader>::instance();
-}
-
-// True when `set` lies in the half-open span (prev, now] of seconds of the day, the span
-// running over midnight when now < prev. A clock that went back (more than half a day
-// "forward") matches only exactly.
-bool passedSetTime(int prev, int now, int set)
-{
-    if (prev < 0)
-        return now == set;
-    const int span = (now - prev + kSecondsPerDay) % kSecondsPerDay;
-    if (span == 0 || span > kSecondsPerDay / 2)
-        return now == set && prev != now;
-    const int offset = (set - prev + kSecondsPerDay) % kSecondsPerDay;
-    return offset > 0 && offset <= span;
 }
 
 }  // namespace
@@ -113,8 +87,7 @@ void CFastDownloadDataWidget::slotDownLoadData()
         resetProgress(false);
         m_repeatTimer->stop();
         m_fundTimer->stop();
-        m_retryArmed = false;
-        m_doneCount = 0;
+        m_run.userStopped();
         stopOwnDownload();
         m_gate.endRun();
         m_statusLabel->hide();
@@ -148,53 +121,35 @@ void CFastDownloadDataWidget::startPeriodRun(const CFastDownloadPeriods& periods
 {
     const std::vector<rv::RPCHistoryDataParamD> requests = buildFastDownloadRequests(
         periods, selection, fastDownloadCurrentDay(incremental), incremental);
-    m_retryArmed = false;
+    m_run.storePeriods(requests, selection.count, incremental);
     armRepeatTimer();
     resetProgress(false);
-    m_templateQueue.clear();
-    for (const auto& r : requests)
-        m_templateQueue.push_back(r);
-    m_templateIncremental = incremental;
-    m_templatePerRequest = selection.count;
     restartStoredRequests();
 }
 
 void CFastDownloadDataWidget::restartStoredRequests()
 {
-    if (m_templateQueue.isEmpty())
+    if (!m_run.restartPeriods())
         return;
-    // A repeat after midnight asks for the new day.
-    std::vector<rv::RPCHistoryDataParamD> fresh(m_templateQueue.begin(), m_templateQueue.end());
-    refreshFastDownloadRange(fresh, m_templateIncremental);
-    m_templateQueue = QList<rv::RPCHistoryDataParamD>(fresh.begin(), fresh.end());
-    m_fundOnlyRun = false;
-    m_workingQueue = m_templateQueue;
-    m_perRequest = m_templatePerRequest;
-    m_doneCount = 0;
-    m_endedRequests = 0;
-    m_expectedCount = m_templateQueue.size() * m_perRequest;
-    m_failed = false;
-    m_failure.clear();
     m_gate.endRun();
-    m_stageKey = QLatin1String(kKeyPeriods);
     enable(false);
     m_statusLabel->hide();
     resetProgress(true);
-    startWorker(m_workingQueue.first(), m_stageKey);
+    startWorker(m_run.currentRequest(), m_run.stageKey());
 }
 
 void CFastDownloadDataWidget::startWorker(const rv::RPCHistoryDataParamD& request,
                                           const QString& key)
 {
     if (!downloader()) {
-        endRunAtOnce(failedText());
+        endRunAtOnce(CFastDownloadRun::failedText());
         return;
     }
     m_downloaderClaim = claimSharedDownloader(this, [this] {
         // Another requester stopped the downloader: this request reports nothing more.
         m_downloaderClaim.reset();
         if (m_downloading)
-            endRunAtOnce(failedText());
+            endRunAtOnce(CFastDownloadRun::failedText());
     });
     const CReportTicket ticket = m_gate.beginRun();
     boost::function<void(int, int, QString, QString)> f =
@@ -208,7 +163,7 @@ void CFastDownloadDataWidget::startWorker(const rv::RPCHistoryDataParamD& reques
     std::thread([request, callback]() mutable {
         rv::HistoryDataDownloader* d = downloader();
         if (!d) {
-            callback(-1, 0, qsToS(failedText()));
+            callback(-1, 0, qsToS(CFastDownloadRun::failedText()));
             return;
         }
         d->getHistoryDataAsync2(request, callback);
@@ -219,51 +174,39 @@ void CFastDownloadDataWidget::suppleProgress(int a, int b, QString key, QString 
 {
     // The gate has dropped reports of earlier requests; one of another stage's key is stale
     // too.
-    if (!m_downloading || key != m_stageKey)
+    if (!m_downloading || !m_run.isStageKey(key))
         return;
     emit sigUpdateProgress(a, b, key, text);
 }
 
 void CFastDownloadDataWidget::slotUpdateProgress(int total, int done, QString key, QString curCode)
 {
-    if (!m_downloading || key != m_stageKey)
+    if (!m_downloading || !m_run.isStageKey(key))
         return;
-    const bool failure = total < 0;
-    if (failure) {
-        m_failed = true;
-        m_failure = curCode;
-    } else {
-        ++m_doneCount;
-    }
-    m_progressBar->setMaximum(m_expectedCount);
-    m_progressBar->setValue(qMin(m_doneCount, m_expectedCount));
+    const bool ended = m_run.report(total, done, curCode);
+    m_progressBar->setMaximum(m_run.expectedCount());
+    m_progressBar->setValue(m_run.shownProgress());
     m_progressBar->show();
     showStatus(QStringLiteral("正在下载%1").arg(curCode));
-    if (failure || done >= total)
+    if (ended)
         requestEnded();
 }
 
 void CFastDownloadDataWidget::requestEnded()
 {
     m_downloaderClaim.reset();
-    ++m_endedRequests;
-    if (m_stageKey == QLatin1String(kKeyFund)) {
-        finishRun();
-        return;
-    }
-    m_doneCount = qMax(m_doneCount, m_endedRequests * m_perRequest);
-    m_progressBar->setValue(qMin(m_doneCount, m_expectedCount));
-    if (!m_workingQueue.isEmpty())
-        m_workingQueue.removeFirst();
-    if (!m_workingQueue.isEmpty())
-        startWorker(m_workingQueue.first(), m_stageKey);
+    const bool more = m_run.requestEnded();
+    if (!m_run.inFundStage())
+        m_progressBar->setValue(m_run.shownProgress());
+    if (more)
+        startWorker(m_run.currentRequest(), m_run.stageKey());
     else
         finishRun();
 }
 
 void CFastDownloadDataWidget::finishRun()
 {
-    if (m_stageKey != QLatin1String(kKeyFund) && m_fundBox->isChecked() &&
+    if (!m_run.inFundStage() && m_fundBox->isChecked() &&
         !m_stockTree->getAddDataList().isEmpty()) {
         downFundData();
         return;
@@ -273,18 +216,13 @@ void CFastDownloadDataWidget::finishRun()
     enable(true);
     m_downloading = false;
     resetProgress(false);
-    if (m_failed)
-        showStatus(m_failure.isEmpty() ? failedText() : m_failure);
-    else
-        showStatus(QStringLiteral("下载完成!"));
-    m_doneCount = 0;
+    showStatus(m_run.outcomeText());
+    m_run.completed();
 }
 
 void CFastDownloadDataWidget::endRunAtOnce(const QString& failure)
 {
-    m_failed = true;
-    m_failure = failure;
-    m_stageKey = QLatin1String(kKeyFund);  // no fund stage after this
+    m_run.failAtOnce(failure);
     finishRun();
 }
 
@@ -296,46 +234,44 @@ void CFastDownloadDataWidget::downFundData()
     if (fund.count == 0) {
         if (m_downloading) {
             // After a period run there is nothing more to fetch: the run is complete.
-            m_stageKey = QLatin1String(kKeyFund);
+            m_run.skipFund();
             finishRun();
         } else {
             enable(true);
         }
         return;
     }
-    m_doneCount = 0;
-    m_expectedCount = fund.count;
-    m_perRequest = fund.count;
-    m_endedRequests = 0;
+    m_run.beginFund(fund.count);
     m_gate.endRun();
-    m_stageKey = QLatin1String(kKeyFund);
     enable(false);
     m_statusLabel->hide();
     resetProgress(true);
-    startWorker(fund.param, m_stageKey);
+    startWorker(fund.param, m_run.stageKey());
 }
 
 void CFastDownloadDataWidget::slotTimeout()
 {
-    if (m_downloading)
-        return;
-    if (m_retryArmed) {
-        // The one retry after a dropped connection; then back to the set interval.
-        m_retryArmed = false;
-        armRepeatTimer();
-        stopOwnDownload();
-        if (m_fundOnlyRun)
+    switch (m_run.timeout(m_downloading, m_repeatBox->isChecked())) {
+        case EFastDownloadTimeout::Nothing:
+            return;
+        case EFastDownloadTimeout::StopTimer:
+            m_repeatTimer->stop();
+            return;
+        case EFastDownloadTimeout::RetryFund:
+            armRepeatTimer();
+            stopOwnDownload();
             startFundOnlyRun();
-        else
+            return;
+        case EFastDownloadTimeout::RetryPeriods:
+            armRepeatTimer();
+            stopOwnDownload();
             restartStoredRequests();
-        return;
+            return;
+        case EFastDownloadTimeout::Repeat:
+            stopOwnDownload();
+            restartStoredRequests();
+            return;
     }
-    if (!m_repeatBox->isChecked()) {
-        m_repeatTimer->stop();
-        return;
-    }
-    stopOwnDownload();
-    restartStoredRequests();
 }
 
 void CFastDownloadDataWidget::slotDeferredDownFund()
@@ -349,9 +285,7 @@ void CFastDownloadDataWidget::slotDeferredDownFund()
 
 void CFastDownloadDataWidget::startFundOnlyRun()
 {
-    m_fundOnlyRun = true;
-    m_failed = false;
-    m_failure.clear();
+    m_run.beginFundOnly();
     downFundData();
 }
 
@@ -368,12 +302,8 @@ void CFastDownloadDataWidget::slotCheckUpdateTime(QString time)
     if (!now.isValid())
         return;
     const int second = now.msecsSinceStartOfDay() / 1000;
-    const int prev = m_lastCheckSecond;
-    m_lastCheckSecond = second;
-    if (!m_timedBox->isChecked() || m_downloading)
-        return;
     const int set = m_timeEdit->time().msecsSinceStartOfDay() / 1000;
-    if (passedSetTime(prev, second, set))
+    if (m_run.timeOfDayDue(second, set, m_timedBox->isChecked(), m_downloading))
         slotDownLoadData();
 }
 
@@ -392,10 +322,10 @@ void CFastDownloadDataWidget::onReceiveMsg(int code, std::string text)
     resetProgress(false);
     showStatus(QStringLiteral("请先登录后再下载数据!"));
     // Whatever stage the drop cut short, the retry starts the run again from its start.
-    m_retryArmed = true;
-    m_repeatTimer->start(kRetryMs);
+    m_run.connectionDropped();
+    m_repeatTimer->start(CFastDownloadRun::kRetryDelayMs);
     showStatus(QStringLiteral("下载过程中断线，10秒后自动重新下载..."));
-    m_fundTimer->start(kFundDelayMs);
+    m_fundTimer->start(CFastDownloadRun::kFundDelayMs);
 }
 
 }  // namespace DM

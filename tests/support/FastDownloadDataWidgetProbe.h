@@ -34,10 +34,16 @@ struct CFastDownloadDataWidgetProbe
     }
 
     bool loaded() const { return w->m_loaded; }
-    int doneCount() const { return w->m_doneCount; }
-    int expectedCount() const { return w->m_expectedCount; }
-    const QList<rv::RPCHistoryDataParamD>& templateQueue() const { return w->m_templateQueue; }
-    const QList<rv::RPCHistoryDataParamD>& workingQueue() const { return w->m_workingQueue; }
+    int doneCount() const { return w->m_run.doneCount(); }
+    int expectedCount() const { return w->m_run.expectedCount(); }
+    const QList<rv::RPCHistoryDataParamD>& templateQueue() const
+    {
+        return w->m_run.templateQueue();
+    }
+    const QList<rv::RPCHistoryDataParamD>& workingQueue() const
+    {
+        return w->m_run.workingQueue();
+    }
     QTimer* repeatTimer() const { return w->m_repeatTimer; }
     QTimer* fundTimer() const { return w->m_fundTimer; }
     QLabel* statusLabel() const { return w->m_statusLabel; }
