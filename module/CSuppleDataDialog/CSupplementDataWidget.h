@@ -124,6 +124,8 @@ protected:
     void dataDownload(ESuppleMentField kind);
     void downloadData(ESuppleMentField kind);
     int stopSupleData(ESuppleMentField kind);
+    // The picker's instruments and the range, into the history request.
+    bool gatherTreeAndRange(CStockTreeWidget* tree);
     bool buildParam4KLineData();
     bool buildParam4FinanceData();
     bool buildParam4FundData();
