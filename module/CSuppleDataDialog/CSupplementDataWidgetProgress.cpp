@@ -124,10 +124,15 @@ void CSupplementDataWidget::failRun(const QString& libraryText)
 {
     m_run.runOver();
     endRun();
-    m_progressBar->reset();
+    showIdle(suppleFailureText(libraryText));
     m_progressBar->hide();
+}
+
+void CSupplementDataWidget::showIdle(const QString& status)
+{
+    m_progressBar->reset();
     enable(true);
-    m_statusText->setText(suppleFailureText(libraryText), 100000);
+    m_statusText->setText(status, 100000);
     m_statusText->show();
 }
 
@@ -140,11 +145,8 @@ void CSupplementDataWidget::completeRun()
         if (details->isVisibleTo(this) && details->isChecked())
             orvo::updateSgtHgtOwnSharesDetail();
     }
-    m_progressBar->reset();
+    showIdle(kSuppleCompleteText);
     m_progressBar->hide();
-    enable(true);
-    m_statusText->setText(kSuppleCompleteText, 100000);
-    m_statusText->show();
 
     CSuppleRangeTextInput range;
     range.hasRange = m_run.runHasRange();

@@ -57,11 +57,8 @@ bool CSupplementDataWidget::checkDownloading(ESuppleMentField kind)
     // Stop what runs, whatever the kind list shows by now.
     const int r = stopSupleData(static_cast<ESuppleMentField>(m_run.runKind()));
     endRun();
-    enable(true);
+    showIdle(QString());
     m_dataTypeCombo->setEnabled(r == 0);
-    m_statusText->setText(QString(), 100000);
-    m_statusText->show();
-    m_progressBar->reset();
     return true;
 }
 

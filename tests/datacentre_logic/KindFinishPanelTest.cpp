@@ -65,4 +65,30 @@ INSTANTIATE_TEST_SUITE_P(
                    true}),
     [](const ::testing::TestParamInfo<FinishCase>& i) { return std::string(i.param.name); });
 
+struct DatesCase
+{
+    DM::ESuppleMentField kind;
+    bool custom;
+    unsigned enabled;
+    unsigned disabled;
+};
+
+TEST(CustomDatesPanelTest, TheDatesFollowTheCustomRadioButATicksEndStaysOff)
+{
+    const DatesCase cases[] = {
+        {DM::SUPPLEMENT_FIELD_KLINE, true, kDates, 0},
+        {DM::SUPPLEMENT_FIELD_KLINE, false, 0, kDates},
+        {DM::SUPPLEMENT_FIELD_TICK, true, CKindPanel::START_DATE, CKindPanel::END_DATE},
+        {DM::SUPPLEMENT_FIELD_TICK, false, 0, kDates},
+        {DM::SUPPLEMENT_FIELD_FINANCE, true, kDates, 0},
+    };
+    for (const DatesCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << (c.custom ? " custom" : " preset"));
+        const CKindPanel p = DM::customDatesPanel(c.kind, c.custom);
+        EXPECT_EQ(p.enabled, c.enabled);
+        EXPECT_EQ(p.disabled, c.disabled);
+        EXPECT_EQ(p.shown | p.hidden | p.cleared | p.greyed, 0u);
+    }
+}
+
 }  // namespace

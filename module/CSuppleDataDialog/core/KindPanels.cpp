@@ -27,6 +27,21 @@ int presetRadioToCheck(int presetCount, int remembered)
     return shown - 1;
 }
 
+CKindPanel customDatesPanel(int kind, bool custom)
+{
+    constexpr unsigned dates = CKindPanel::START_DATE | CKindPanel::END_DATE;
+    CKindPanel p;
+    if (!custom) {
+        p.disabled = dates;
+    } else if (kind == SUPPLEMENT_FIELD_TICK) {
+        p.enabled = CKindPanel::START_DATE;
+        p.disabled = CKindPanel::END_DATE;
+    } else {
+        p.enabled = dates;
+    }
+    return p;
+}
+
 CKindPanel kindFinishPanel(int kind, int presetCount, bool customChecked)
 {
     const unsigned pickers = CKindPanel::MAIN_PICKER | CKindPanel::CLEAR_ALL |
@@ -41,10 +56,11 @@ CKindPanel kindFinishPanel(int kind, int presetCount, bool customChecked)
     p.enabled |= CKindPanel::RADIOS;
     if (kind == SUPPLEMENT_FIELD_TICK)
         p.hidden = CKindPanel::PERIOD_LABEL | CKindPanel::PERIOD_LIST;
-    // Advanced ticks come only as the last few days; ticks always end today.
+    // Advanced ticks come only as the last few days.
     if (kind != SUPPLEMENT_FIELD_ADVANCED_TICK && customChecked) {
-        p.enabled |= CKindPanel::START_DATE;
-        (kind == SUPPLEMENT_FIELD_TICK ? p.disabled : p.enabled) |= CKindPanel::END_DATE;
+        const CKindPanel dates = customDatesPanel(kind, true);
+        p.enabled |= dates.enabled;
+        p.disabled |= dates.disabled;
     }
     return p;
 }

@@ -65,6 +65,10 @@ constexpr int kRadioIncremental = 12;
 // preset that the kind does not show falls back to the default.
 int presetRadioToCheck(int presetCount, int remembered);
 
+// The date edits when the range radios change: both on with the custom radio, but a tick's
+// end date stays off (ticks end today); both off otherwise.
+CKindPanel customDatesPanel(int kind, bool custom);
+
 // What a kind that goes on past its panel (or has none) enables once its presets are known:
 // the pickers always; with one to three presets (and not the extended or expired-contract
 // kinds) also the radios, and the dates when the custom radio is checked (a tick's end
