@@ -72,8 +72,7 @@ CKindPanel customDatesPanel(int kind, bool custom);
 // What a kind that goes on past its panel (or has none) enables once its presets are known:
 // the pickers always; with one to three presets (and not the extended or expired-contract
 // kinds) also the radios, and the dates when the custom radio is checked (a tick's end
-// date is disabled: ticks end today). `finish` is set
-// when the presets are to be labelled.
+// date is disabled: ticks end today). `finish` is set when the presets are to be labelled.
 CKindPanel kindFinishPanel(int kind, int presetCount, bool customChecked);
 
 }  // namespace DM
