@@ -124,6 +124,8 @@ protected:
     void dataDownload(ESuppleMentField kind);
     void downloadData(ESuppleMentField kind);
     int stopSupleData(ESuppleMentField kind);
+    // The picker's instruments and the range, into the history request.
+    bool gatherTreeAndRange(CStockTreeWidget* tree);
     bool buildParam4KLineData();
     bool buildParam4FinanceData();
     bool buildParam4FundData();
@@ -174,6 +176,10 @@ private:
     unsigned pickerControl(const CStockTreeWidget* tree) const;
     void resetPanel();
     void applyPanel(const CKindPanel& panel);
+    // The caption of the checked preset or incremental radio; empty for the custom range.
+    QString checkedPresetCaption() const;
+    // The controls back to idle, the bar emptied and `status` on the status line.
+    void showIdle(const QString& status);
     // The picker that shows and downloads the kind's instruments.
     CStockTreeWidget* pickerOfKind(int kind) const;
     // A range radio the user checked: the date edits follow it, and the kind-list position

@@ -4,11 +4,12 @@
 #include "bson/bson.h"
 #include "client/CStockTreeWidget.h"
 #include "client/Clock.h"
-#include "client/SHMStockListCache.h"
 #include "client/TimeUtil.h"
 #include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/CMacroTreeView.h"
 #include "module/CSuppleDataDialog/SupplementDataControlIds.h"
+#include "module/CSuppleDataDialog/core/DataRanges.h"
+#include "module/CSuppleDataDialog/core/KindPanels.h"
 #include "module/CSuppleDataDialog/core/MacroIndicators.h"
 #include "module/CSuppleDataDialog/core/MissingDataReport.h"
 #include "module/CSuppleDataDialog/core/SuppleRunRules.h"
@@ -72,14 +73,7 @@ bool CSupplementDataWidget::handleEvent(int event, int sender, int value, QStrin
 
 void CSupplementDataWidget::onRangeRadioToggled(int radioId)
 {
-    if (m_radioCustom->isChecked()) {
-        m_startDateEdit->setEnabled(true);
-        // Ticks always end today.
-        m_endDateEdit->setEnabled(currentKind() != SUPPLEMENT_FIELD_TICK);
-    } else {
-        m_startDateEdit->setEnabled(false);
-        m_endDateEdit->setEnabled(false);
-    }
+    applyPanel(customDatesPanel(currentKind(), m_radioCustom->isChecked()));
     m_radioMemory.insert(m_dataTypeCombo->currentIndex(), radioId);
 }
 
@@ -127,14 +121,7 @@ void CSupplementDataWidget::showMissingDataReport()
         return;
     const qint64 periodMs = static_cast<qint64>(m_rangePeriods.value(period)) * 1000;
 
-    QString caption;
-    for (const UX::CRadioButton* radio :
-         {m_radioPreset1, m_radioPreset2, m_radioPreset3, m_radioIncremental}) {
-        if (radio && radio->isChecked()) {
-            caption = radio->text();
-            break;
-        }
-    }
+    const QString caption = checkedPresetCaption();
     CMissingDataRangeInput in;
     if (caption.isEmpty() && m_startDateEdit && m_endDateEdit) {
         const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
@@ -143,13 +130,8 @@ void CSupplementDataWidget::showMissingDataReport()
         in.customEnd = utils::timeToMilliseconds(m_endDateEdit->dateTime().toString(format));
     }
     in.days = m_rangeDays.value(caption, 0);
-    if (in.days >= 1) {
-        std::vector<qint64> dates;
-        SHMStockListCache::getTradeDateList("SH", dates);
-        in.calendarMs.reserve(dates.size());
-        for (qint64 d : dates)
-            in.calendarMs.push_back(tradeDateToMs(d));
-    }
+    if (in.days >= 1)
+        in.calendarMs = shTradeCalendarMs();
     in.nowMs = utils::nowMs();
     const CMissingDataRange range = missingDataRange(in);
 

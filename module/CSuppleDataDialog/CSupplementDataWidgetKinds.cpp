@@ -67,6 +67,8 @@ std::vector<QWidget*> CSupplementDataWidget::panelControls(unsigned control) con
             return {m_factorBoxes.begin(), m_factorBoxes.end()};
         case CKindPanel::END_DATE:
             return {m_endDateEdit};
+        case CKindPanel::START_DATE:
+            return {m_startDateEdit};
         default:
             return {};
     }
@@ -161,24 +163,11 @@ void CSupplementDataWidget::slotDataTypeChange(int index)
                                                      m_radioPreset3};
     for (int i = 0; i < std::min(presets.size(), 3); ++i)
         radios[static_cast<size_t>(i)]->setText(presets.at(i));
-    switch (presetRadioToCheck(presets.size(), remembered)) {
-        case kRadioPreset1:
-            m_radioPreset1->setChecked(true);
-            break;
-        case kRadioPreset2:
-            m_radioPreset2->setChecked(true);
-            break;
-        case kRadioPreset3:
-            m_radioPreset3->setChecked(true);
-            break;
-        case kRadioCustom:
-            m_radioCustom->setChecked(true);
-            break;
-        case kRadioIncremental:
-            m_radioIncremental->setChecked(true);
-            break;
-        default:
-            break;
+    const int check = presetRadioToCheck(presets.size(), remembered);
+    for (UX::CRadioButton* radio :
+         {m_radioPreset1, m_radioPreset2, m_radioPreset3, m_radioCustom, m_radioIncremental}) {
+        if (radio->id() == check)
+            radio->setChecked(true);
     }
 
     resetPanel();
@@ -188,35 +177,10 @@ void CSupplementDataWidget::slotDataTypeChange(int index)
             return;
     }
 
-    const int n = presets.size();
-    if (n < 1 || n > 3 || kind == SUPPLEMENT_FIELD_EXTENDED ||
-        kind == SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE) {
-        for (QWidget* w : {static_cast<QWidget*>(m_mainTree), static_cast<QWidget*>(m_clearAllBtn),
-                           static_cast<QWidget*>(m_selectAllBtn), static_cast<QWidget*>(m_pickBtn),
-                           static_cast<QWidget*>(m_stockEdit)})
-            w->setEnabled(true);
-    } else {
-        for (QWidget* w :
-             {static_cast<QWidget*>(m_radioPreset1), static_cast<QWidget*>(m_radioPreset2),
-              static_cast<QWidget*>(m_radioPreset3), static_cast<QWidget*>(m_radioCustom),
-              static_cast<QWidget*>(m_mainTree), static_cast<QWidget*>(m_clearAllBtn),
-              static_cast<QWidget*>(m_selectAllBtn), static_cast<QWidget*>(m_pickBtn),
-              static_cast<QWidget*>(m_stockEdit)})
-            w->setEnabled(true);
+    const CKindPanel finish = kindFinishPanel(kind, presets.size(), m_radioCustom->isChecked());
+    applyPanel(finish);
+    if (finish.finish)
         applyPresetLabels(radios, presets);
-        if (kind == SUPPLEMENT_FIELD_TICK) {
-            m_periodLabel->setVisible(false);
-            m_periodCombo->setVisible(false);
-        }
-        if (kind != SUPPLEMENT_FIELD_ADVANCED_TICK) {
-            m_radioCustom->setEnabled(true);
-            if (m_radioCustom->isChecked()) {
-                m_startDateEdit->setEnabled(true);
-                // Ticks always end today.
-                m_endDateEdit->setEnabled(kind != SUPPLEMENT_FIELD_TICK);
-            }
-        }
-    }
     m_statusText->setText(QString(), 100000);
 }
 

@@ -124,10 +124,15 @@ void CSupplementDataWidget::failRun(const QString& libraryText)
 {
     m_run.runOver();
     endRun();
-    m_progressBar->reset();
+    showIdle(suppleFailureText(libraryText));
     m_progressBar->hide();
+}
+
+void CSupplementDataWidget::showIdle(const QString& status)
+{
+    m_progressBar->reset();
     enable(true);
-    m_statusText->setText(suppleFailureText(libraryText), 100000);
+    m_statusText->setText(status, 100000);
     m_statusText->show();
 }
 
@@ -140,11 +145,8 @@ void CSupplementDataWidget::completeRun()
         if (details->isVisibleTo(this) && details->isChecked())
             orvo::updateSgtHgtOwnSharesDetail();
     }
-    m_progressBar->reset();
+    showIdle(kSuppleCompleteText);
     m_progressBar->hide();
-    enable(true);
-    m_statusText->setText(kSuppleCompleteText, 100000);
-    m_statusText->show();
 
     CSuppleRangeTextInput range;
     range.hasRange = m_run.runHasRange();
@@ -227,23 +229,19 @@ void CSupplementDataWidget::onReceiveMsg(int code, std::string text)
     const ESuppleNotice notice = m_run.serviceNotice(code, m_downloading);
     if (notice == ESuppleNotice::Resume)
         onRunSuppleData();
-    if (notice == ESuppleNotice::None || notice == ESuppleNotice::Resume)
+    const CSuppleNoticeLook look = suppleNoticeLook(notice);
+    if (look.alert)
+        m_statusText->setColorKey(QStringLiteral("clr_global_rise"));
+    if (!look.paused)
         return;
-    m_statusText->setColorKey(QStringLiteral("clr_global_rise"));
-    if (notice == ESuppleNotice::StopConfirmed)
-        return;
-    if (notice == ESuppleNotice::Disconnected) {
-        m_statusText->setText(QStringLiteral("当前未与服务器连接,请检查网络状态!"), 100000);
-        // The service's next report of this run brings the running look back.
+    if (!look.status.isEmpty())
+        m_statusText->setText(look.status, 100000);
+    // The service's next report of this run brings the running look back.
+    if (notice == ESuppleNotice::Disconnected)
         m_run.setReportHook([this] { emit sigUpdateSuppleBtnAndState(); });
-    } else if (notice == ESuppleNotice::Paused) {
-        m_statusText->setText(QStringLiteral("暂停补充"), 100000);
-    }
     m_statusText->show();
     m_startBtn->setText(QStringLiteral("继续"));
-    // A lost connection names no position: the download stays paused until the service
-    // reports again.
-    if (notice == ESuppleNotice::Disconnected)
+    if (!look.readsPosition)
         return;
 
     const CSupplePausePosition pos =
@@ -251,12 +249,12 @@ void CSupplementDataWidget::onReceiveMsg(int code, std::string text)
                                 [](const std::string& market, const std::string& c) {
                                     return orvo::getStockCodeInOrvo(market, c);
                                 });
-    const ESupplePauseLook look = m_run.pausedAt(pos);
-    if (look == ESupplePauseLook::Paused)
+    const ESupplePauseLook at = m_run.pausedAt(pos);
+    if (at == ESupplePauseLook::Paused)
         return;
     m_statusText->hide();
     m_startBtn->setText(QStringLiteral("开始"));
-    if (look == ESupplePauseLook::Ended)
+    if (at == ESupplePauseLook::Ended)
         enable(true);
 }
 

@@ -5,7 +5,6 @@
 
 #include "client/CStockTreeWidget.h"
 #include "client/Clock.h"
-#include "client/SHMStockListCache.h"
 #include "client/Singleton.h"
 #include "client/TimeUtil.h"
 #include "datasource/AuthCenter.h"
@@ -98,22 +97,11 @@ bool CSupplementDataWidget::setRangeDatetime(long long& start, long long& end)
 
     CPresetRangeInput in;
     in.kind = kind;
-    for (UX::CRadioButton* radio :
-         {m_radioPreset1, m_radioPreset2, m_radioPreset3, m_radioIncremental}) {
-        if (radio && radio->isChecked()) {
-            in.caption = radio->text();
-            break;
-        }
-    }
+    in.caption = checkedPresetCaption();
     in.expiredChosen = kind == SUPPLEMENT_FIELD_KLINE && m_mainTree->reqHistoryFutContracts();
     in.rangeDays = &m_rangeDays;
-    if (m_rangeDays.value(in.caption, 0) >= 1) {
-        std::vector<qint64> dates;
-        utils::CSingletonT<SHMStockListCache>::instance()->getTradeDateList("SH", dates);
-        in.calendarMs.reserve(dates.size());
-        for (qint64 d : dates)
-            in.calendarMs.push_back(tradeDateToMs(d));
-    }
+    if (m_rangeDays.value(in.caption, 0) >= 1)
+        in.calendarMs = shTradeCalendarMs();
     in.nowMs = utils::nowMs();
     const CPresetRange r = computePresetRange(in);
     if (r.check != ERangeCheck::Ok) {
@@ -123,6 +111,16 @@ bool CSupplementDataWidget::setRangeDatetime(long long& start, long long& end)
     start = r.start;
     end = r.end;
     return true;
+}
+
+QString CSupplementDataWidget::checkedPresetCaption() const
+{
+    for (const UX::CRadioButton* radio :
+         {m_radioPreset1, m_radioPreset2, m_radioPreset3, m_radioIncremental}) {
+        if (radio->isChecked())
+            return radio->text();
+    }
+    return QString();
 }
 
 void CSupplementDataWidget::slotDataRangeChange(int)

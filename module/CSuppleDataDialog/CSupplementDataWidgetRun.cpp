@@ -6,6 +6,7 @@
 #include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 #include "module/CSuppleDataDialog/core/SuppleDownloadJob.h"
+#include "module/CSuppleDataDialog/core/SuppleJobBuild.h"
 #include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
 #include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
 #include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
@@ -56,11 +57,8 @@ bool CSupplementDataWidget::checkDownloading(ESuppleMentField kind)
     // Stop what runs, whatever the kind list shows by now.
     const int r = stopSupleData(static_cast<ESuppleMentField>(m_run.runKind()));
     endRun();
-    enable(true);
+    showIdle(QString());
     m_dataTypeCombo->setEnabled(r == 0);
-    m_statusText->setText(QString(), 100000);
-    m_statusText->show();
-    m_progressBar->reset();
     return true;
 }
 
@@ -201,63 +199,19 @@ void CSupplementDataWidget::endRun()
 
 CSuppleDownloadJob CSupplementDataWidget::makeJob(ESuppleMentField kind)
 {
-    CSuppleDownloadJob job;
-    job.kind = kind;
-    switch (suppleWorkerCall(kind)) {
-        case ESuppleCall::History:
-            job.request = m_request;
-            job.callback = historyCallback();
-            break;
-        case ESuppleCall::Turnover:
-            job.request = m_request;
-            job.callback = m_run.turnoverCallback();
-            break;
-        case ESuppleCall::Finance: {
-            auto param = std::make_shared<mdservice::RPCFinanceDataParam>();
-            param->markets = m_financeMarkets;
-            param->codes = m_financeCodes;
-            param->startTime = m_financeStart;
-            param->endTime = m_financeEnd;
-            param->tableIds = m_tableIds;
-            job.finance = param;
-            // The callback keeps the request alive for as long as the library may read it.
-            job.financeCallback = m_run.financeCallback(param, [] { orvo::saveCapitalData(); });
-            break;
-        }
-        case ESuppleCall::Macro:
-            job.macroNames = m_macroNames;
-            job.callback = historyCallback();
-            break;
-        case ESuppleCall::AllSectorData:
-            job.allSectorsOffered = m_listKinds.count(SUPPLEMENT_FIELD_ALL_SECTORS) != 0;
-            job.callback = historyCallback();
-            break;
-        default:
-            break;
-    }
-    return job;
+    return makeSuppleJob(kind,
+                         {m_request, m_financeMarkets, m_financeCodes, m_financeStart, m_financeEnd,
+                          m_tableIds, m_macroNames, m_listKinds},
+                         m_run);
 }
 
 void CSupplementDataWidget::startWorker(ESuppleMentField kind)
 {
-    const bool idle = suppleKindStaysIdle(kind);
-    if (!idle) {
-        const ESuppleCall call = suppleKindTraits(kind).call;
-        // Finance and turnover reports are counted against the instruments asked for.
-        const bool flat = call == ESuppleCall::Finance || call == ESuppleCall::Turnover;
-        const bool hasRange = suppleKindTraits(kind).hasRange;
-        beginRun(kind, flat ? static_cast<int>(m_financeCodes.size()) : 0, hasRange);
-    }
+    if (!suppleKindStaysIdle(kind))
+        beginRun(kind, suppleExpectedReports(kind, m_financeCodes.size()),
+                 suppleKindTraits(kind).hasRange);
     CSuppleDownloadJob job = makeJob(kind);
-    if (idle) {
-        std::shared_ptr<void> token = m_run.claimWorker(kind);
-        job.busy = token;
-        // The main-contract list reports later: it is busy until its last report.
-        if (suppleWorkerCall(kind) == ESuppleCall::ChangeBondData)
-            job.callback = m_run.sectorCallback(token);
-    } else if (suppleWorkerCall(kind) == ESuppleCall::SectorStock) {
-        job.callback = m_run.sectorCallback(nullptr);
-    }
+    bindSuppleJob(job, m_run);
     rv::HistoryDataCallback failed = job.callback;
     rv::FinanceDataCallback financeFailed = job.financeCallback;
     if (!startSuppleDownload(std::move(job))) {
@@ -269,36 +223,32 @@ void CSupplementDataWidget::startWorker(ESuppleMentField kind)
     }
 }
 
-bool CSupplementDataWidget::buildParam4KLineData()
+bool CSupplementDataWidget::gatherTreeAndRange(CStockTreeWidget* tree)
 {
     m_request.markets.clear();
     m_request.codes.clear();
-    return setRangeStockMarket1(m_mainTree, m_request.markets, m_request.codes) &&
+    return setRangeStockMarket1(tree, m_request.markets, m_request.codes) &&
            setRangeDatetime(m_financeStart, m_financeEnd);
+}
+
+bool CSupplementDataWidget::buildParam4KLineData()
+{
+    return gatherTreeAndRange(m_mainTree);
 }
 
 bool CSupplementDataWidget::buildParam4LonghubangAndLiangRongTrade()
 {
-    m_request.markets.clear();
-    m_request.codes.clear();
-    return setRangeStockMarket1(m_secondTree, m_request.markets, m_request.codes) &&
-           setRangeDatetime(m_financeStart, m_financeEnd);
+    return gatherTreeAndRange(m_secondTree);
 }
 
 bool CSupplementDataWidget::buildParam4OutDateKLine()
 {
-    m_request.markets.clear();
-    m_request.codes.clear();
-    return setRangeStockMarket1(m_contractTree, m_request.markets, m_request.codes) &&
-           setRangeDatetime(m_financeStart, m_financeEnd);
+    return gatherTreeAndRange(m_contractTree);
 }
 
 bool CSupplementDataWidget::buildParam4HSgtCapital()
 {
-    m_request.markets.clear();
-    m_request.codes.clear();
-    if (!setRangeStockMarket1(m_secondTree, m_request.markets, m_request.codes) ||
-        !setRangeDatetime(m_financeStart, m_financeEnd))
+    if (!gatherTreeAndRange(m_secondTree))
         return false;
     if (m_run.capitalStages().isEmpty()) {
         tip(m_startBtn, QStringLiteral("请选择下载数据类型"));

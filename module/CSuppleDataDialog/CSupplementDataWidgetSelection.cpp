@@ -117,10 +117,7 @@ bool CSupplementDataWidget::getStockCode4Fund(std::vector<std::string>& markets,
     if (any)
         return true;
     UX::CMessageTip::showTip(m_startBtn, 64, kNothingChosenTip, 3, 300);
-    enable(true);
-    m_statusText->setText(QString(), 100000);
-    m_statusText->show();
-    m_progressBar->reset();
+    showIdle(QString());
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "client/CSuppleDialogTreeItem.h"
 #include "client/DataCenter.h"
 #include "module/CSuppleDataDialog/core/MacroIndicators.h"
+#include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
 #include "module/StructuredFundRows.h"
 #include "module/core/StructuredFundFile.h"
 #include "ux/CComboBox.h"
@@ -131,21 +132,12 @@ void CSupplementDataWidget::slotItemChange(QStandardItem* pItem)
 
 CStockTreeWidget* CSupplementDataWidget::pickerOfKind(int kind) const
 {
-    switch (kind) {
-        case SUPPLEMENT_FIELD_FINANCE:
-        case SUPPLEMENT_FIELD_TURNOVER:
-        case SUPPLEMENT_FIELD_LONGHUBANG:
-        case SUPPLEMENT_FIELD_FACTOR:
-        case SUPPLEMENT_FIELD_HSGT_CAPITAL:
-        case SUPPLEMENT_FIELD_LIANGRONG:
-            return m_secondTree;
-        case SUPPLEMENT_FIELD_BOND_INFO:
-            return m_bondTree;
-        case SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE:
-            return m_contractTree;
-        default:
-            return m_mainTree;
+    const unsigned picker = suppleKindTraits(kind).picker;
+    for (CStockTreeWidget* tree : {m_mainTree, m_secondTree, m_bondTree, m_contractTree}) {
+        if (pickerControl(tree) == picker)
+            return tree;
     }
+    return m_mainTree;
 }
 
 void CSupplementDataWidget::slotSelectItems(QVector<QString> items)

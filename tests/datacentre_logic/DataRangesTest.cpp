@@ -5,6 +5,7 @@
 #include "client/TimeSeq.h"
 #include "module/CSuppleDataDialog/core/DataRanges.h"
 #include "module/core/SuppleMentField.h"
+#include "tests/support/PlatformSeams.h"
 
 namespace {
 
@@ -347,6 +348,23 @@ TEST(PresetRangeTest2, CapitalFlowStartsNoEarlierThanItsFirstDay)
     EXPECT_EQ(DM::computePresetRange(in).start, DM::kHsgtCapitalFirstMs);
     in.kind = DM::SUPPLEMENT_FIELD_KLINE;
     EXPECT_EQ(DM::computePresetRange(in).start, 1000);
+}
+
+TEST(TradeCalendarTest, TheCalendarIsEachTradingDaysLocalMidnightInOrder)
+{
+    const test::ScopedTradeDates dates({20240102, 20240103, 20240105});
+    const auto midnight = [](int y, int m, int d) {
+        return QDateTime(QDate(y, m, d), QTime(0, 0)).toMSecsSinceEpoch();
+    };
+    EXPECT_EQ(
+        DM::shTradeCalendarMs(),
+        (std::vector<qint64>{midnight(2024, 1, 2), midnight(2024, 1, 3), midnight(2024, 1, 5)}));
+}
+
+TEST(TradeCalendarTest, AnEmptyCalendarGivesNoDays)
+{
+    const test::ScopedTradeDates dates({});
+    EXPECT_TRUE(DM::shTradeCalendarMs().empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "client/SHMStockListCache.h"
 #include "client/TimeSeq.h"
 #include "module/core/SuppleMentField.h"
 
@@ -240,6 +241,17 @@ qint64 lastTradingDaysStart(const std::vector<qint64>& calendarMs, int n, qint64
     if (calendarMs.empty() || index >= size)
         return nowMs / 1000 * 1000;
     return calendarMs[static_cast<size_t>(index)];
+}
+
+std::vector<qint64> shTradeCalendarMs()
+{
+    std::vector<qint64> dates;
+    SHMStockListCache::getTradeDateList("SH", dates);
+    std::vector<qint64> out;
+    out.reserve(dates.size());
+    for (qint64 d : dates)
+        out.push_back(tradeDateToMs(d));
+    return out;
 }
 
 CPresetRange computePresetRange(const CPresetRangeInput& in)

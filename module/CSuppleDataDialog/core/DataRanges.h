@@ -120,4 +120,8 @@ CPresetRange computePresetRange(const CPresetRangeInput& in);
 // calendar is shorter, now (whole seconds) when it is empty.
 qint64 lastTradingDaysStart(const std::vector<qint64>& calendarMs, int n, qint64 nowMs);
 
+// The "SH" trading calendar as the range inputs take it: each date's local midnight in ms,
+// ascending.
+std::vector<qint64> shTradeCalendarMs();
+
 }  // namespace DM

@@ -29,6 +29,7 @@ struct CKindPanel
         CAPITAL_BOXES = 1u << 14,
         FACTOR_BOXES = 1u << 15,
         END_DATE = 1u << 16,
+        START_DATE = 1u << 17,
     };
 
     char name = 0;        // the panel's letter, for logs and tests
@@ -63,5 +64,15 @@ constexpr int kRadioIncremental = 12;
 // remembered for its list position (-1 for none); -1 when no radio is checked. A remembered
 // preset that the kind does not show falls back to the default.
 int presetRadioToCheck(int presetCount, int remembered);
+
+// The date edits when the range radios change: both on with the custom radio, but a tick's
+// end date stays off (ticks end today); both off otherwise.
+CKindPanel customDatesPanel(int kind, bool custom);
+
+// What a kind that goes on past its panel (or has none) enables once its presets are known:
+// the pickers always; with one to three presets (and not the extended or expired-contract
+// kinds) also the radios, and the dates when the custom radio is checked (a tick's end
+// date is disabled: ticks end today). `finish` is set when the presets are to be labelled.
+CKindPanel kindFinishPanel(int kind, int presetCount, bool customChecked);
 
 }  // namespace DM

@@ -51,10 +51,9 @@ struct CPanels
     CKindPanel fund = makePanel('U', C::FUND_TREE, kRange, C::PICK_BUTTON, 0, 0, false);
     CKindPanel advanced = makePanel('V', C::MAIN_PICKER | C::PERIOD_LIST, kRange,
                                     C::MAIN_PICKER | kButtons, C::MAIN_PICKER, kButtons, false);
-    CKindPanel turnover =
-        makePanel('T', C::SECOND_PICKER | C::PICK_BUTTON,
-                  C::SECOND_PICKER | C::INSTRUMENT_EDIT | C::PICK_BUTTON, 0, C::SECOND_PICKER, 0,
-                  true);
+    CKindPanel turnover = makePanel('T', C::SECOND_PICKER | C::PICK_BUTTON,
+                                    C::SECOND_PICKER | C::INSTRUMENT_EDIT | C::PICK_BUTTON, 0,
+                                    C::SECOND_PICKER, 0, true);
     CKindPanel ranked = makePanel('R', C::SECOND_PICKER | kButtons,
                                   C::SECOND_PICKER | C::INSTRUMENT_EDIT | kButtons | kRange, 0,
                                   C::SECOND_PICKER, 0, true);
@@ -66,8 +65,8 @@ struct CPanels
     CKindPanel bond =
         makePanel('B', C::BOND_PICKER, 0, C::MAIN_PICKER | C::INSTRUMENT_EDIT | C::PICK_BUTTON,
                   C::MAIN_PICKER, 0, true);
-    CKindPanel contract = makePanel('X', C::CONTRACT_PICKER | C::PERIOD_LABEL | C::PERIOD_LIST,
-                                    0, 0, C::CONTRACT_PICKER, 0, true, 0, true);
+    CKindPanel contract = makePanel('X', C::CONTRACT_PICKER | C::PERIOD_LABEL | C::PERIOD_LIST, 0,
+                                    0, C::CONTRACT_PICKER, 0, true, 0, true);
     CKindPanel factor = makePanel('G', C::SECOND_PICKER | C::FACTOR_BOXES, C::SECOND_PICKER, 0,
                                   C::SECOND_PICKER, 0, true);
     CKindPanel bars = makePanel('P', C::MAIN_PICKER | C::PERIOD_LABEL | C::PERIOD_LIST,
@@ -114,10 +113,10 @@ Table makeTable()
 {
     static const CPanels& p = *new CPanels;
     Table t;
-    for (int kind : {SUPPLEMENT_FIELD_MIN1, SUPPLEMENT_FIELD_MIN5, SUPPLEMENT_FIELD_EXTENDED,
-                     SUPPLEMENT_FIELD_DAY, SUPPLEMENT_FIELD_ADVANCED_MIN1,
-                     SUPPLEMENT_FIELD_ADVANCED_MIN5, SUPPLEMENT_FIELD_ADVANCED_DAY,
-                     SUPPLEMENT_FIELD_ADVANCED_TICK})
+    for (int kind :
+         {SUPPLEMENT_FIELD_MIN1, SUPPLEMENT_FIELD_MIN5, SUPPLEMENT_FIELD_EXTENDED,
+          SUPPLEMENT_FIELD_DAY, SUPPLEMENT_FIELD_ADVANCED_MIN1, SUPPLEMENT_FIELD_ADVANCED_MIN5,
+          SUPPLEMENT_FIELD_ADVANCED_DAY, SUPPLEMENT_FIELD_ADVANCED_TICK})
         t[kind] = row(p.bars);
 
     CSuppleKindTraits* r = &t[SUPPLEMENT_FIELD_TICK];
@@ -239,6 +238,13 @@ Table makeTable()
     r->staysIdle = true;
     r->followUp = F::NotifyHost;
     r->enable = {E::PERIOD_LIST | E::START_DATE | E::END_DATE, 0, false};
+
+    for (int kind :
+         {SUPPLEMENT_FIELD_FINANCE, SUPPLEMENT_FIELD_TURNOVER, SUPPLEMENT_FIELD_LONGHUBANG,
+          SUPPLEMENT_FIELD_FACTOR, SUPPLEMENT_FIELD_HSGT_CAPITAL, SUPPLEMENT_FIELD_LIANGRONG})
+        t[kind].picker = CKindPanel::SECOND_PICKER;
+    t[SUPPLEMENT_FIELD_BOND_INFO].picker = CKindPanel::BOND_PICKER;
+    t[SUPPLEMENT_FIELD_EXPIRED_CONTRACT_KLINE].picker = CKindPanel::CONTRACT_PICKER;
     return t;
 }
 

@@ -309,4 +309,29 @@ ESupplePauseLook CSuppleRunController::pausedAt(const CSupplePausePosition& pos)
     return ESupplePauseLook::Idle;
 }
 
+CSuppleNoticeLook suppleNoticeLook(ESuppleNotice notice)
+{
+    CSuppleNoticeLook look;
+    switch (notice) {
+        case ESuppleNotice::None:
+        case ESuppleNotice::Resume:
+            break;
+        case ESuppleNotice::StopConfirmed:
+            look.alert = true;
+            break;
+        case ESuppleNotice::Disconnected:
+            // A lost connection names no position: the download stays paused until the
+            // service reports again.
+            look = {true, true, QStringLiteral("当前未与服务器连接,请检查网络状态!"), false};
+            break;
+        case ESuppleNotice::Paused:
+            look = {true, true, QStringLiteral("暂停补充"), true};
+            break;
+        case ESuppleNotice::Other:
+            look = {true, true, QString(), true};
+            break;
+    }
+    return look;
+}
+
 }  // namespace DM

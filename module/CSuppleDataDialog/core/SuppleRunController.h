@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <map>
@@ -52,6 +53,16 @@ enum class ESupplePauseLook {
     Idle,    // the position is none of the request's: the start button starts anew
     Ended,   // no position named: the run is over and the controls unlock
 };
+
+// What a notice shows before any pause position is read.
+struct CSuppleNoticeLook
+{
+    bool alert = false;          // the status line takes the alert colour
+    bool paused = false;         // the status line shows and the start button reads "继续"
+    QString status;              // the status line's text; empty: it keeps its text
+    bool readsPosition = false;  // the message names where the download paused
+};
+CSuppleNoticeLook suppleNoticeLook(ESuppleNotice notice);
 
 class CSuppleRunController final
 {
