@@ -305,8 +305,8 @@ TEST_F(DemoDataSourceAsync, BlockingCallTakesTimeAndItsStopInterruptsIt)
     demo->setSettings(s);
     std::atomic<int> result{-1};
     std::thread worker([&] { result = orvo::downloadDividData(true) ? 1 : 0; });
-    while (demo->activeDownloads() == 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(test::waitUntil([&] { return demo->activeDownloads() > 0; }))
+        << "the blocking call never started";
     t0 = std::chrono::steady_clock::now();
     orvo::stopDownDrData();
     worker.join();
