@@ -1,6 +1,7 @@
 // Construction, destruction, the live-widget registry and the small accessors.
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 
+#include <QStandardItemModel>
 #include <boost/thread/lock_guard.hpp>
 
 #include "client/CStockTreeWidget.h"
@@ -56,42 +57,26 @@ bool CSupplementDataWidget::iAmAlive() const
 
 int CSupplementDataWidget::currentKind() const
 {
-    return m_kindByCaption.value(m_dataTypeCombo->currentText(), 0);
+    return m_kindByCaption.value(m_ui.kindList->currentText(), 0);
+}
+
+void CSupplementDataWidget::createUi()
+{
+    m_ui.build(this);
+    connect(m_ui.periodList, QOverload<int>::of(&QComboBox::activated), this,
+            &CSupplementDataWidget::slotDataRangeChange);
+    connect(m_ui.macroModel, &QStandardItemModel::itemChanged, this,
+            &CSupplementDataWidget::slotItemChange);
+    createMacroTree(false);
+    connect(m_ui.fundModel, &QStandardItemModel::itemChanged, this,
+            &CSupplementDataWidget::slotItemChange);
+    createFundTree(false);
 }
 
 void CSupplementDataWidget::enable(bool on)
 {
-    m_mainTree->clearSelection();
-    m_dataTypeCombo->setEnabled(on);
-    m_stockEdit->setEnabled(on);
-    m_clearAllBtn->setEnabled(on);
-    m_selectAllBtn->setEnabled(on);
-    const bool dates = on && m_radioCustom->isChecked();
-    m_startDateEdit->setEnabled(dates);
-    m_endDateEdit->setEnabled(dates);
-
-    const CSuppleEnableRule rule = suppleEnableRule(currentKind());
-    const std::pair<CSuppleEnableRule::Control, QWidget*> controls[] = {
-        {CSuppleEnableRule::PERIOD_LIST, m_periodCombo},
-        {CSuppleEnableRule::MAIN_PICKER, m_mainTree},
-        {CSuppleEnableRule::SECOND_PICKER, m_secondTree},
-        {CSuppleEnableRule::CUSTOM_RADIO, m_radioCustom},
-        {CSuppleEnableRule::START_DATE, m_startDateEdit},
-        {CSuppleEnableRule::END_DATE, m_endDateEdit},
-        {CSuppleEnableRule::SELECT_ALL, m_selectAllBtn},
-        {CSuppleEnableRule::CLEAR_ALL, m_clearAllBtn},
-    };
-    for (const auto& c : controls) {
-        if (rule.follows(c.first))
-            c.second->setEnabled(on);
-        if (rule.isDisabled(c.first))
-            c.second->setEnabled(false);
-    }
-
+    m_ui.applyEnable(on, suppleEnableRule(currentKind()));
     m_downloading = !on;
-    m_startBtn->setText(suppleStartButtonText(on, rule.pausable));
-    if (!on && m_statusText)
-        m_statusText->hide();
 }
 
 QString CSupplementDataWidget::getDateRange()
@@ -101,20 +86,20 @@ QString CSupplementDataWidget::getDateRange()
 
 void CSupplementDataWidget::setDataType(const QString& caption)
 {
-    m_dataTypeCombo->clear();
-    m_dataTypeCombo->addItem(caption, QVariant());
-    m_dataTypeCombo->setCurrentText(caption);
+    m_ui.kindList->clear();
+    m_ui.kindList->addItem(caption, QVariant());
+    m_ui.kindList->setCurrentText(caption);
     m_rangeText.clear();
 }
 
 void CSupplementDataWidget::setDataTypeEnabled(bool on)
 {
-    m_dataTypeCombo->setEnabled(on);
+    m_ui.kindList->setEnabled(on);
 }
 
 void CSupplementDataWidget::setDataTypeShow(const QString& caption)
 {
-    m_dataTypeCombo->setCurrentIndex(m_dataTypeCombo->findText(caption));
+    m_ui.kindList->setCurrentIndex(m_ui.kindList->findText(caption));
 }
 
 }  // namespace DM

@@ -17,6 +17,7 @@
 
 #include "datasource/FinanceParam.h"
 #include "datasource/HistoryDataDownloader.h"
+#include "module/CSuppleDataDialog/CSupplementDataControls.h"
 #include "module/CSuppleDataDialog/core/SuppleRunController.h"
 #include "module/core/CStructuredFund.h"
 #include "module/core/HistoryDataExport.h"
@@ -25,36 +26,22 @@
 #include "ux/CBaseWidget.h"
 
 class QStandardItem;
-class QStandardItemModel;
 
 namespace bson {
 class BSONObj;
 }
 
-namespace UX {
-class CCheckBox;
-class CComboBox;
-class CLineEdit;
-class CMediumNormalButton;
-class CProgressBar;
-class CRadioButton;
-class CSimpleTextWidget;
-class CSoftCalendarLineEdit;
-}  // namespace UX
-
 namespace DM {
 
-struct CKindPanel;
 struct CSuppleRequestInput;
 enum class ESuppleBuild;
-class CMacroTreeView;
 class CStockTreeWidget;
-class CSuppleTreeView;
 struct CSuppleDownloadJob;
 
-// The data-centre panel: every control of the download of one data kind at a time. Its
-// implementation is spread over files named by concern beside this header (layout, kinds,
-// ranges, trees, selection, run, progress, events).
+// The data-centre panel: the download of one data kind at a time. Its controls and their
+// layout are CSupplementDataControls; the run's state is CSuppleRunController; what each
+// kind does is a row of the kind traits. The rest is spread over files named by concern
+// beside this header (kinds, ranges, trees, selection, run, progress, events).
 class HISTORYDATA_EXPORT CSupplementDataWidget : public UX::CBaseWidget
 {
     Q_OBJECT
@@ -169,15 +156,6 @@ protected:
 private:
     // The kind of the kind list's current text; 0 for a text that is no caption.
     int currentKind() const;
-
-    // The panel of a kind (CKindPanel): the controls a panel flag names, and applying a row.
-    std::vector<QWidget*> panelControls(unsigned control) const;
-    void forEachPanelControl(unsigned set, const std::function<void(QWidget*)>& f) const;
-    unsigned pickerControl(const CStockTreeWidget* tree) const;
-    void resetPanel();
-    void applyPanel(const CKindPanel& panel);
-    // The caption of the checked preset or incremental radio; empty for the custom range.
-    QString checkedPresetCaption() const;
     // The controls back to idle, the bar emptied and `status` on the status line.
     void showIdle(const QString& status);
     // The picker that shows and downloads the kind's instruments.
@@ -186,44 +164,14 @@ private:
     // remembers it.
     void onRangeRadioToggled(int radioId);
 
-    CStockTreeWidget* m_mainTree = nullptr;
-    CStockTreeWidget* m_secondTree = nullptr;    // the kinds whose panel names the second picker
-    CStockTreeWidget* m_bondTree = nullptr;      // bond information
-    CStockTreeWidget* m_contractTree = nullptr;  // expired-contract bars
-    UX::CBaseWidget* m_macroWidget = nullptr;
-    CMacroTreeView* m_macroView = nullptr;
-    QStandardItemModel* m_macroModel = nullptr;
-    UX::CBaseWidget* m_fundWidget = nullptr;
-    CSuppleTreeView* m_fundView = nullptr;
-    QStandardItemModel* m_fundModel = nullptr;
+    CSupplementDataControls m_ui;  // the pickers, trees, lists, radios, edits, buttons, boxes
     QMap<QString, QStringList> m_rangeLists;  // caption -> captions of the three presets
-    UX::CSimpleTextWidget* m_periodLabel = nullptr;
-    UX::CComboBox* m_dataTypeCombo = nullptr;
-    UX::CComboBox* m_periodCombo = nullptr;
-    UX::CRadioButton* m_radioPreset1 = nullptr;
-    UX::CRadioButton* m_radioPreset2 = nullptr;
-    UX::CRadioButton* m_radioPreset3 = nullptr;
-    UX::CRadioButton* m_radioIncremental = nullptr;
-    UX::CRadioButton* m_radioCustom = nullptr;
-    UX::CLineEdit* m_stockEdit = nullptr;
-    UX::CSoftCalendarLineEdit* m_startDateEdit = nullptr;
-    UX::CSoftCalendarLineEdit* m_endDateEdit = nullptr;
-    QMap<QString, int> m_rangeDays;      // range caption -> trading days
-    QMap<QString, int> m_rangePeriods;   // period caption -> seconds
-    QMap<QString, int> m_advancedKinds;  // advanced caption -> kind
-    UX::CProgressBar* m_progressBar = nullptr;
-    UX::CMediumNormalButton* m_startBtn = nullptr;
-    UX::CMediumNormalButton* m_cancelBtn = nullptr;
-    UX::CMediumNormalButton* m_selectAllBtn = nullptr;
-    UX::CMediumNormalButton* m_clearAllBtn = nullptr;
-    UX::CMediumNormalButton* m_pickBtn = nullptr;
+    QMap<QString, int> m_rangeDays;           // range caption -> trading days
+    QMap<QString, int> m_rangePeriods;        // period caption -> seconds
+    QMap<QString, int> m_advancedKinds;       // advanced caption -> kind
     bool m_downloading = false;
-    UX::CSimpleTextWidget* m_statusText = nullptr;
     QMap<QString, int> m_kindByCaption;  // all thirty kinds
-    std::array<UX::CCheckBox*, 6> m_financeBoxes{};
-    std::array<UX::CCheckBox*, 16> m_factorBoxes{};
-    std::array<UX::CCheckBox*, 2> m_capitalBoxes{};  // "统计数据", "明细数据"
-    QMap<int, int> m_radioMemory;  // kind-list index -> id of the radio last toggled there
+    QMap<int, int> m_radioMemory;        // kind-list index -> id of the radio last toggled there
     std::vector<int> m_acceptedKinds;
     std::map<int, int> m_listKinds;
     rv::RPCHistoryDataParamD m_request;

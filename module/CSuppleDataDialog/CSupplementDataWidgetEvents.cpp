@@ -73,8 +73,8 @@ bool CSupplementDataWidget::handleEvent(int event, int sender, int value, QStrin
 
 void CSupplementDataWidget::onRangeRadioToggled(int radioId)
 {
-    applyPanel(customDatesPanel(currentKind(), m_radioCustom->isChecked()));
-    m_radioMemory.insert(m_dataTypeCombo->currentIndex(), radioId);
+    m_ui.applyPanel(customDatesPanel(currentKind(), m_ui.custom->isChecked()));
+    m_radioMemory.insert(m_ui.kindList->currentIndex(), radioId);
 }
 
 void CSupplementDataWidget::cancelDownload()
@@ -84,8 +84,8 @@ void CSupplementDataWidget::cancelDownload()
     endRun();
     m_run.stopped();
     enable(true);
-    m_statusText->hide();
-    m_progressBar->reset();
+    m_ui.statusLine->hide();
+    m_ui.progressBar->reset();
 }
 
 void CSupplementDataWidget::checkAllOfKind(bool on)
@@ -98,8 +98,8 @@ void CSupplementDataWidget::checkAllOfKind(bool on)
             for (const QString& name : macroIndicatorNames())
                 m_macroNames.push_back(qsToS(name));
         }
-        if (m_macroView)  // built when first shown
-            m_macroView->expandAll();
+        if (m_ui.macroView)  // built when first shown
+            m_ui.macroView->expandAll();
         return;
     }
     if (kind == SUPPLEMENT_FIELD_STRUCTURED_FUND) {
@@ -116,18 +116,18 @@ void CSupplementDataWidget::checkAllOfKind(bool on)
 
 void CSupplementDataWidget::showMissingDataReport()
 {
-    const QString period = m_periodCombo->currentText();
+    const QString period = m_ui.periodList->currentText();
     if (!m_rangePeriods.contains(period))
         return;
     const qint64 periodMs = static_cast<qint64>(m_rangePeriods.value(period)) * 1000;
 
-    const QString caption = checkedPresetCaption();
+    const QString caption = m_ui.checkedPresetCaption();
     CMissingDataRangeInput in;
-    if (caption.isEmpty() && m_startDateEdit && m_endDateEdit) {
+    if (caption.isEmpty() && m_ui.startDate && m_ui.endDate) {
         const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
         in.custom = true;
-        in.customStart = utils::timeToMilliseconds(m_startDateEdit->dateTime().toString(format));
-        in.customEnd = utils::timeToMilliseconds(m_endDateEdit->dateTime().toString(format));
+        in.customStart = utils::timeToMilliseconds(m_ui.startDate->dateTime().toString(format));
+        in.customEnd = utils::timeToMilliseconds(m_ui.endDate->dateTime().toString(format));
     }
     in.days = m_rangeDays.value(caption, 0);
     if (in.days >= 1)
@@ -137,7 +137,7 @@ void CSupplementDataWidget::showMissingDataReport()
 
     orvo::setFormulaQuoteDataSub(orvo::getQuoteSubscriber());
     std::vector<std::shared_ptr<rv::FormulaQuoteData>> rows;
-    const auto added = m_mainTree->getAddStockDetailList();
+    const auto added = m_ui.mainTree->getAddStockDetailList();
     if (!added.isEmpty()) {
         for (const auto& inst : added) {
             if (inst)
@@ -145,7 +145,7 @@ void CSupplementDataWidget::showMissingDataReport()
                                                 range.end, rows);
         }
     } else {
-        const QStringList parts = m_stockEdit->text().split(QLatin1Char('_'));
+        const QStringList parts = m_ui.stockEdit->text().split(QLatin1Char('_'));
         orvo::getFormulaQuoteDataRegion(qsToS(parts.last()), qsToS(parts.first()), periodMs,
                                         range.start, range.end, rows);
     }

@@ -105,14 +105,12 @@ void CSupplementDataWidget::customEvent(QEvent* event)
         failRun(QString::fromStdString(r.message));
         return;
     }
-    if (m_progressBar->maximum() != step.total)
-        m_progressBar->setRange(0, step.total);
-    m_statusText->setText(
+    if (m_ui.progressBar->maximum() != step.total)
+        m_ui.progressBar->setRange(0, step.total);
+    m_ui.showStatus(
         suppleProgressText(getSuppleMentFieldName(static_cast<ESuppleMentField>(m_run.runKind())),
-                           step.done, step.total),
-        100000);
-    m_statusText->show();
-    m_progressBar->setValue(step.done);
+                           step.done, step.total));
+    m_ui.progressBar->setValue(step.done);
     if (step.end == ESuppleProgressEnd::NextStage) {
         startNextCapitalStage();
     } else if (step.end == ESuppleProgressEnd::Complete) {
@@ -125,15 +123,14 @@ void CSupplementDataWidget::failRun(const QString& libraryText)
     m_run.runOver();
     endRun();
     showIdle(suppleFailureText(libraryText));
-    m_progressBar->hide();
+    m_ui.progressBar->hide();
 }
 
 void CSupplementDataWidget::showIdle(const QString& status)
 {
-    m_progressBar->reset();
+    m_ui.progressBar->reset();
     enable(true);
-    m_statusText->setText(status, 100000);
-    m_statusText->show();
+    m_ui.showStatus(status);
 }
 
 void CSupplementDataWidget::completeRun()
@@ -141,19 +138,19 @@ void CSupplementDataWidget::completeRun()
     m_run.runOver();
     endRun();
     if (m_run.runKind() == SUPPLEMENT_FIELD_HSGT_CAPITAL) {
-        const UX::CCheckBox* details = m_capitalBoxes[1];
+        const UX::CCheckBox* details = m_ui.capitalBoxes[1];
         if (details->isVisibleTo(this) && details->isChecked())
             orvo::updateSgtHgtOwnSharesDetail();
     }
     showIdle(kSuppleCompleteText);
-    m_progressBar->hide();
+    m_ui.progressBar->hide();
 
     CSuppleRangeTextInput range;
     range.hasRange = m_run.runHasRange();
-    range.custom = m_radioCustom->isEnabled() && m_radioCustom->isChecked();
+    range.custom = m_ui.custom->isEnabled() && m_ui.custom->isChecked();
     if (range.custom) {
-        range.startText = m_startDateEdit->text();
-        range.endText = m_endDateEdit->text();
+        range.startText = m_ui.startDate->text();
+        range.endText = m_ui.endDate->text();
     }
     range.start = m_financeStart;
     range.end = m_financeEnd;
@@ -171,14 +168,14 @@ void CSupplementDataWidget::followUp()
         case ESuppleFollowUp::MacroTree: {
             std::vector<std::string> names{std::string()};
             createMacroTree(names);
-            if (m_macroView)  // built when first shown
-                m_macroView->expandAll();
+            if (m_ui.macroView)  // built when first shown
+                m_ui.macroView->expandAll();
             break;
         }
         case ESuppleFollowUp::CodeListChanged:
         case ESuppleFollowUp::CodeListChangedAndHistory:
             orvo::stockCodeListChanged();
-            m_mainTree->reload();
+            m_ui.mainTree->reload();
             utils::CSingletonT<CSmartKeyboardDialog>::instance()->init();
             if (next == ESuppleFollowUp::CodeListChangedAndHistory) {
                 try {
@@ -204,11 +201,9 @@ void CSupplementDataWidget::startNextCapitalStage()
     // The same instruments and range as the stage before; the controls are locked since.
     m_request.dataCode = dataCode;
     m_request.period = period;
-    m_statusText->setText(suppleStartingText(getSuppleMentFieldName(SUPPLEMENT_FIELD_HSGT_CAPITAL)),
-                          100000);
-    m_statusText->show();
-    m_progressBar->setValue(0);
-    m_progressBar->show();
+    m_ui.showStatus(suppleStartingText(getSuppleMentFieldName(SUPPLEMENT_FIELD_HSGT_CAPITAL)));
+    m_ui.progressBar->setValue(0);
+    m_ui.progressBar->show();
     enable(false);
     startWorker(SUPPLEMENT_FIELD_HSGT_CAPITAL);
 }
@@ -231,16 +226,16 @@ void CSupplementDataWidget::onReceiveMsg(int code, std::string text)
         onRunSuppleData();
     const CSuppleNoticeLook look = suppleNoticeLook(notice);
     if (look.alert)
-        m_statusText->setColorKey(QStringLiteral("clr_global_rise"));
+        m_ui.statusLine->setColorKey(QStringLiteral("clr_global_rise"));
     if (!look.paused)
         return;
     if (!look.status.isEmpty())
-        m_statusText->setText(look.status, 100000);
+        m_ui.statusLine->setText(look.status, 100000);
     // The service's next report of this run brings the running look back.
     if (notice == ESuppleNotice::Disconnected)
         m_run.setReportHook([this] { emit sigUpdateSuppleBtnAndState(); });
-    m_statusText->show();
-    m_startBtn->setText(QStringLiteral("继续"));
+    m_ui.statusLine->show();
+    m_ui.startButton->setText(QStringLiteral("继续"));
     if (!look.readsPosition)
         return;
 
@@ -252,8 +247,8 @@ void CSupplementDataWidget::onReceiveMsg(int code, std::string text)
     const ESupplePauseLook at = m_run.pausedAt(pos);
     if (at == ESupplePauseLook::Paused)
         return;
-    m_statusText->hide();
-    m_startBtn->setText(QStringLiteral("开始"));
+    m_ui.statusLine->hide();
+    m_ui.startButton->setText(QStringLiteral("开始"));
     if (at == ESupplePauseLook::Ended)
         enable(true);
 }
@@ -265,21 +260,21 @@ void CSupplementDataWidget::slotUpdateSuppleBtnAndState()
     if (!m_downloading)
         return;
     m_run.serviceBack();
-    m_startBtn->setText(QStringLiteral("暂停"));
-    m_dataTypeCombo->setEnabled(false);
+    m_ui.startButton->setText(QStringLiteral("暂停"));
+    m_ui.kindList->setEnabled(false);
 }
 
 void CSupplementDataWidget::slotUpdateProgress(int total, int done, QString, QString)
 {
     if (!m_downloading)
         return;
-    if (m_progressBar->maximum() < total)
-        m_progressBar->setRange(0, total);
-    m_progressBar->setValue(done);
+    if (m_ui.progressBar->maximum() < total)
+        m_ui.progressBar->setRange(0, total);
+    m_ui.progressBar->setValue(done);
     if (total == done) {
         enable(true);
-        UX::CMessageTip::showTip(m_startBtn, 64, QStringLiteral("数据补充完成"), 3, 300);
-        m_progressBar->reset();
+        UX::CMessageTip::showTip(m_ui.startButton, 64, QStringLiteral("数据补充完成"), 3, 300);
+        m_ui.progressBar->reset();
     }
 }
 

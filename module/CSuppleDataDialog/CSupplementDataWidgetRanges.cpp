@@ -8,7 +8,6 @@
 #include "client/Singleton.h"
 #include "client/TimeUtil.h"
 #include "datasource/AuthCenter.h"
-#include "module/CSuppleDataDialog/PresetRadioLabels.h"
 #include "module/CSuppleDataDialog/core/DataRanges.h"
 #include "module/CSuppleDataDialog/core/KindPanels.h"
 #include "ux/CComboBox.h"
@@ -63,31 +62,31 @@ void CSupplementDataWidget::adjustDateTime(const QString& text, QString& result)
 bool CSupplementDataWidget::setRangeDatetime(long long& start, long long& end)
 {
     const int kind = currentKind();
-    if (m_radioCustom->isChecked()) {
+    if (m_ui.custom->isChecked()) {
         CCustomRangeInput in;
-        in.startText = m_startDateEdit->text();
-        in.endText = m_endDateEdit->text();
+        in.startText = m_ui.startDate->text();
+        in.endText = m_ui.endDate->text();
         in.today = utils::now().date();
         in.kind = kind;
-        in.periodText = m_periodCombo->currentText();
+        in.periodText = m_ui.periodList->currentText();
         in.tickLimit = maxLimit(kNuMaxTicks);
         in.min1Limit = maxLimit(kNuMax1Min);
         in.min5Limit = maxLimit(kNuMax5Min);
         const CCustomRange r = checkCustomRange(in);
         switch (r.check) {
             case ERangeCheck::BadStartDate:
-                showRangeTip(m_startDateEdit, r.check);
+                showRangeTip(m_ui.startDate, r.check);
                 return false;
             case ERangeCheck::BadEndDate:
-                showRangeTip(m_endDateEdit, r.check);
+                showRangeTip(m_ui.endDate, r.check);
                 return false;
             default:
                 break;
         }
-        m_startDateEdit->setText(r.startText);
-        m_endDateEdit->setText(r.endText);
+        m_ui.startDate->setText(r.startText);
+        m_ui.endDate->setText(r.endText);
         if (r.check != ERangeCheck::Ok) {
-            showRangeTip(m_startBtn, r.check);
+            showRangeTip(m_ui.startButton, r.check);
             return false;
         }
         start = dayStartMs(r.startDate);
@@ -97,15 +96,15 @@ bool CSupplementDataWidget::setRangeDatetime(long long& start, long long& end)
 
     CPresetRangeInput in;
     in.kind = kind;
-    in.caption = checkedPresetCaption();
-    in.expiredChosen = kind == SUPPLEMENT_FIELD_KLINE && m_mainTree->reqHistoryFutContracts();
+    in.caption = m_ui.checkedPresetCaption();
+    in.expiredChosen = kind == SUPPLEMENT_FIELD_KLINE && m_ui.mainTree->reqHistoryFutContracts();
     in.rangeDays = &m_rangeDays;
     if (m_rangeDays.value(in.caption, 0) >= 1)
         in.calendarMs = shTradeCalendarMs();
     in.nowMs = utils::nowMs();
     const CPresetRange r = computePresetRange(in);
     if (r.check != ERangeCheck::Ok) {
-        showRangeTip(m_startBtn, r.check);
+        showRangeTip(m_ui.startButton, r.check);
         return false;
     }
     start = r.start;
@@ -113,43 +112,33 @@ bool CSupplementDataWidget::setRangeDatetime(long long& start, long long& end)
     return true;
 }
 
-QString CSupplementDataWidget::checkedPresetCaption() const
-{
-    for (const UX::CRadioButton* radio :
-         {m_radioPreset1, m_radioPreset2, m_radioPreset3, m_radioIncremental}) {
-        if (radio->isChecked())
-            return radio->text();
-    }
-    return QString();
-}
-
 void CSupplementDataWidget::slotDataRangeChange(int)
 {
-    const QString text = m_periodCombo->currentText();
+    const QString text = m_ui.periodList->currentText();
     const auto it = m_rangeLists.constFind(text);
     if (it == m_rangeLists.constEnd())
         return;
-    applyPresetLabels({m_radioPreset1, m_radioPreset2, m_radioPreset3}, *it);
+    m_ui.labelPresets(*it);
     if (m_advancedKinds.value(text, -1) == SUPPLEMENT_FIELD_ADVANCED_TICK) {
         // Advanced ticks come only as the last few days.
-        m_radioCustom->setEnabled(false);
-        m_startDateEdit->setEnabled(false);
-        m_endDateEdit->setEnabled(false);
-        m_radioPreset3->setChecked(true);
+        m_ui.custom->setEnabled(false);
+        m_ui.startDate->setEnabled(false);
+        m_ui.endDate->setEnabled(false);
+        m_ui.preset3->setChecked(true);
         return;
     }
-    m_radioCustom->setEnabled(true);
-    if (m_radioCustom->isChecked()) {
-        m_startDateEdit->setEnabled(true);
-        m_endDateEdit->setEnabled(true);
+    m_ui.custom->setEnabled(true);
+    if (m_ui.custom->isChecked()) {
+        m_ui.startDate->setEnabled(true);
+        m_ui.endDate->setEnabled(true);
     }
 }
 
 void CSupplementDataWidget::slotRadioToggled(bool)
 {
-    const bool custom = m_radioCustom->isChecked();
-    m_startDateEdit->setEnabled(custom);
-    m_endDateEdit->setEnabled(custom);
+    const bool custom = m_ui.custom->isChecked();
+    m_ui.startDate->setEnabled(custom);
+    m_ui.endDate->setEnabled(custom);
 }
 
 }  // namespace DM

@@ -32,20 +32,20 @@ void tip(QWidget* anchor, const QString& text)
 void CSupplementDataWidget::onRunSuppleData()
 {
     if (m_run.pressStart()) {
-        m_startBtn->setText(QStringLiteral("暂停"));
-        m_dataTypeCombo->setEnabled(false);
+        m_ui.startButton->setText(QStringLiteral("暂停"));
+        m_ui.kindList->setEnabled(false);
         m_downloading = true;
         return;
     }
-    const int kind = m_kindByCaption.value(m_dataTypeCombo->currentText(), -1);
+    const int kind = m_kindByCaption.value(m_ui.kindList->currentText(), -1);
     const bool accepted =
         std::find(m_acceptedKinds.begin(), m_acceptedKinds.end(), kind) != m_acceptedKinds.end();
     // A kind that never shows progress keeps its worker to itself: a second press would only
     // start the same call again.
     if (accepted && !checkDownloading(static_cast<ESuppleMentField>(kind)) &&
         !(suppleKindStaysIdle(kind) && workerBusy(kind))) {
-        m_run.setCapitalStages(
-            capitalFlowStages(m_capitalBoxes[0]->isChecked(), m_capitalBoxes[1]->isChecked()));
+        m_run.setCapitalStages(capitalFlowStages(m_ui.capitalBoxes[0]->isChecked(),
+                                                 m_ui.capitalBoxes[1]->isChecked()));
         dataDownload(static_cast<ESuppleMentField>(kind));
     }
 }
@@ -58,7 +58,7 @@ bool CSupplementDataWidget::checkDownloading(ESuppleMentField kind)
     const int r = stopSupleData(static_cast<ESuppleMentField>(m_run.runKind()));
     endRun();
     showIdle(QString());
-    m_dataTypeCombo->setEnabled(r == 0);
+    m_ui.kindList->setEnabled(r == 0);
     return true;
 }
 
@@ -79,7 +79,7 @@ int CSupplementDataWidget::stopSupleData(ESuppleMentField kind)
             break;
     }
     if (!rule.tip.isEmpty())
-        tip(m_cancelBtn, rule.tip);
+        tip(m_ui.cancelButton, rule.tip);
     return rule.result;
 }
 
@@ -89,13 +89,13 @@ void CSupplementDataWidget::dataDownload(ESuppleMentField kind)
     if (traits.acceptOrder < 0 && !traits.staysIdle)
         return;  // not a kind the widget downloads
     m_run.restartCount();
-    m_progressBar->reset();
-    m_progressBar->show();
+    m_ui.progressBar->reset();
+    m_ui.progressBar->show();
 
     CSuppleRequestInput in;
     in.kind = kind;
     in.incremental = incrementalChecked();
-    in.periodMs = periodMsOfCaption(m_periodCombo->currentText(), m_rangePeriods);
+    in.periodMs = periodMsOfCaption(m_ui.periodList->currentText(), m_rangePeriods);
     if (!buildRequestOf(traits.build, in)) {
         if (traits.refusalIdles)
             enable(true);
@@ -118,11 +118,10 @@ void CSupplementDataWidget::dataDownload(ESuppleMentField kind)
     }
     if (traits.startingText) {
         // Hidden again by enable(false) until the first report shows it.
-        m_statusText->setText(suppleStartingText(getSuppleMentFieldName(kind)), 100000);
-        m_statusText->show();
+        m_ui.showStatus(suppleStartingText(getSuppleMentFieldName(kind)));
     }
     if (traits.zeroBar)
-        m_progressBar->setValue(0);
+        m_ui.progressBar->setValue(0);
     // Lists fetched while the widget stays idle only start their worker.
     if (!traits.staysIdle)
         enable(false);
@@ -152,8 +151,8 @@ bool CSupplementDataWidget::buildRequestOf(ESuppleBuild build, CSuppleRequestInp
             return buildParam4HSgtCapital() &&
                    m_run.takeCapitalStage(in.stageDataCode, in.stagePeriod);
         case ESuppleBuild::BondPicker:
-            if (getSelectedMarketData(m_bondTree).empty()) {
-                tip(m_startBtn, QStringLiteral("未选择下载品种"));
+            if (getSelectedMarketData(m_ui.bondTree).empty()) {
+                tip(m_ui.startButton, QStringLiteral("未选择下载品种"));
                 return false;
             }
             return true;
@@ -175,7 +174,7 @@ bool CSupplementDataWidget::workerBusy(int kind) const
 
 bool CSupplementDataWidget::incrementalChecked() const
 {
-    return m_radioIncremental->isChecked();
+    return m_ui.incremental->isChecked();
 }
 
 void CSupplementDataWidget::beginRun(int kind, int expected, bool hasRange)
@@ -233,25 +232,25 @@ bool CSupplementDataWidget::gatherTreeAndRange(CStockTreeWidget* tree)
 
 bool CSupplementDataWidget::buildParam4KLineData()
 {
-    return gatherTreeAndRange(m_mainTree);
+    return gatherTreeAndRange(m_ui.mainTree);
 }
 
 bool CSupplementDataWidget::buildParam4LonghubangAndLiangRongTrade()
 {
-    return gatherTreeAndRange(m_secondTree);
+    return gatherTreeAndRange(m_ui.secondTree);
 }
 
 bool CSupplementDataWidget::buildParam4OutDateKLine()
 {
-    return gatherTreeAndRange(m_contractTree);
+    return gatherTreeAndRange(m_ui.contractTree);
 }
 
 bool CSupplementDataWidget::buildParam4HSgtCapital()
 {
-    if (!gatherTreeAndRange(m_secondTree))
+    if (!gatherTreeAndRange(m_ui.secondTree))
         return false;
     if (m_run.capitalStages().isEmpty()) {
-        tip(m_startBtn, QStringLiteral("请选择下载数据类型"));
+        tip(m_ui.startButton, QStringLiteral("请选择下载数据类型"));
         return false;
     }
     return true;
@@ -269,7 +268,7 @@ bool CSupplementDataWidget::buildParam4SpecialData()
 {
     m_financeMarkets.clear();
     m_financeCodes.clear();
-    return setRangeStockMarket2(m_secondTree, m_financeMarkets, m_financeCodes);
+    return setRangeStockMarket2(m_ui.secondTree, m_financeMarkets, m_financeCodes);
 }
 
 bool CSupplementDataWidget::buildParam4FinanceData()
@@ -277,12 +276,10 @@ bool CSupplementDataWidget::buildParam4FinanceData()
     m_financeMarkets.clear();
     m_financeCodes.clear();
     m_tableIds.clear();
-    if (!setRangeStockMarket2(m_secondTree, m_financeMarkets, m_financeCodes))
+    if (!setRangeStockMarket2(m_ui.secondTree, m_financeMarkets, m_financeCodes))
         return false;
-    std::array<bool, 6> boxes{};
-    for (size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = m_financeBoxes[i]->isChecked();
-    m_tableIds = financeTableIds(incrementalChecked(), boxes);
+    m_tableIds = financeTableIds(incrementalChecked(),
+                                 CSupplementDataControls::checkedBoxes(m_ui.financeBoxes));
     return setRangeDatetime(m_financeStart, m_financeEnd);
 }
 
@@ -291,14 +288,11 @@ bool CSupplementDataWidget::buildParam4FactorData()
     m_financeMarkets.clear();
     m_financeCodes.clear();
     m_tableIds.clear();
-    if (!setRangeStockMarket2(m_secondTree, m_financeMarkets, m_financeCodes))
+    if (!setRangeStockMarket2(m_ui.secondTree, m_financeMarkets, m_financeCodes))
         return false;
-    std::array<bool, 16> boxes{};
-    for (size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = m_factorBoxes[i]->isChecked();
-    m_tableIds = factorIds(boxes);
+    m_tableIds = factorIds(CSupplementDataControls::checkedBoxes(m_ui.factorBoxes));
     if (m_tableIds.empty()) {
-        tip(m_startBtn, QStringLiteral("多因子数据下载参数为空"));
+        tip(m_ui.startButton, QStringLiteral("多因子数据下载参数为空"));
         return false;
     }
     return true;

@@ -35,11 +35,11 @@ bool CSupplementDataWidget::setRangeStockMarket(CStockTreeWidget* tree, QVector<
         in.markets = readPickerMarkets(*tree);
     for (const auto& p : tree->getAddStockDetailList())
         in.added.push_back(p);
-    in.typedText = m_stockEdit->text();
+    in.typedText = m_ui.stockEdit->text();
     const CSelectionLists lists = walkSelection(in);
 
     // Expired contracts are chosen in the main picker and belong to its requests only.
-    if (tree == m_mainTree && m_mainTree->reqHistoryFutContracts()) {
+    if (tree == m_ui.mainTree && m_ui.mainTree->reqHistoryFutContracts()) {
         for (CHistoryContractSection& s : readHistoryContracts()) {
             m_request.markets.push_back(s.market);
             m_request.codes.push_back(std::move(s.codes));
@@ -47,7 +47,7 @@ bool CSupplementDataWidget::setRangeStockMarket(CStockTreeWidget* tree, QVector<
     }
 
     if (lists.empty()) {
-        UX::CMessageTip::showTip(m_startBtn, 64, kNothingChosenTip, 3, 300);
+        UX::CMessageTip::showTip(m_ui.startButton, 64, kNothingChosenTip, 3, 300);
         return false;
     }
     markets += lists.markets;
@@ -99,8 +99,8 @@ bool CSupplementDataWidget::getStockCode4Fund(std::vector<std::string>& markets,
 {
     bool all = false;
     QStringList keys;
-    for (int row = 0; row < m_fundModel->rowCount(); ++row) {
-        const QStandardItem* item = m_fundModel->item(row);
+    for (int row = 0; row < m_ui.fundModel->rowCount(); ++row) {
+        const QStandardItem* item = m_ui.fundModel->item(row);
         if (!item || item->checkState() != Qt::Checked)
             continue;
         if (row == 0)
@@ -116,7 +116,7 @@ bool CSupplementDataWidget::getStockCode4Fund(std::vector<std::string>& markets,
     }
     if (any)
         return true;
-    UX::CMessageTip::showTip(m_startBtn, 64, kNothingChosenTip, 3, 300);
+    UX::CMessageTip::showTip(m_ui.startButton, 64, kNothingChosenTip, 3, 300);
     showIdle(QString());
     return false;
 }

@@ -51,31 +51,31 @@ Qt::CheckState stateOf(bool checked)
 
 void CSupplementDataWidget::createTree()
 {
-    m_mainTree->reload();
-    m_secondTree->setFilterID(1);
-    m_secondTree->reload();
-    m_bondTree->setFilterID(0);
-    m_bondTree->clear();
-    m_bondTree->setCustomMarkets({"SH", "SZ", "IB"});
-    m_contractTree->setFilterID(0);
-    m_contractTree->clear();
-    m_contractTree->setCustomMarkets({"DCE", "CFFEX", "SHFE", "SH", "SHO", "SZ", "SZO", "CZCE"});
+    m_ui.mainTree->reload();
+    m_ui.secondTree->setFilterID(1);
+    m_ui.secondTree->reload();
+    m_ui.bondTree->setFilterID(0);
+    m_ui.bondTree->clear();
+    m_ui.bondTree->setCustomMarkets({"SH", "SZ", "IB"});
+    m_ui.contractTree->setFilterID(0);
+    m_ui.contractTree->clear();
+    m_ui.contractTree->setCustomMarkets({"DCE", "CFFEX", "SHFE", "SH", "SHO", "SZ", "SZO", "CZCE"});
 }
 
 void CSupplementDataWidget::createFundTree(bool checked)
 {
     QMap<QString, CStructuredFund> funds = loadStructuredFunds(structuredFundPath());
-    m_fundModel->clear();
-    m_fundModel->appendRow(checkableItem(QStringLiteral("分级基金"), stateOf(checked)));
+    m_ui.fundModel->clear();
+    m_ui.fundModel->appendRow(checkableItem(QStringLiteral("分级基金"), stateOf(checked)));
     m_fundMap = std::move(funds);
     m_fundList.clear();
 }
 
 void CSupplementDataWidget::createMacroTree(bool checked)
 {
-    m_macroModel->clear();
+    m_ui.macroModel->clear();
     CSuppleDialogTreeItem* root = checkableItem(QStringLiteral("宏观经济指标"), stateOf(checked));
-    m_macroModel->appendRow(root);
+    m_ui.macroModel->appendRow(root);
     for (const QString& name : macroIndicatorNames()) {
         if (!name.isEmpty())
             attach(root, checkableItem(name, stateOf(checked)));
@@ -84,9 +84,9 @@ void CSupplementDataWidget::createMacroTree(bool checked)
 
 void CSupplementDataWidget::createMacroTree(std::vector<std::string>& names)
 {
-    m_macroModel->clear();
+    m_ui.macroModel->clear();
     CSuppleDialogTreeItem* root = checkableItem(QStringLiteral("宏观经济指标"), Qt::Unchecked);
-    m_macroModel->appendRow(root);
+    m_ui.macroModel->appendRow(root);
     for (const std::string& name : names) {
         if (name.empty())
             continue;
@@ -118,7 +118,7 @@ void CSupplementDataWidget::slotItemChange(QStandardItem* pItem)
     if (!item->childList().isEmpty())
         return;
     // Only indicators are macro names; the fund tree's items never are.
-    if (item->model() != m_macroModel)
+    if (item->model() != m_ui.macroModel)
         return;
     const std::string text = item->text().toStdString();
     if (state == Qt::Unchecked) {
@@ -132,12 +132,7 @@ void CSupplementDataWidget::slotItemChange(QStandardItem* pItem)
 
 CStockTreeWidget* CSupplementDataWidget::pickerOfKind(int kind) const
 {
-    const unsigned picker = suppleKindTraits(kind).picker;
-    for (CStockTreeWidget* tree : {m_mainTree, m_secondTree, m_bondTree, m_contractTree}) {
-        if (pickerControl(tree) == picker)
-            return tree;
-    }
-    return m_mainTree;
+    return m_ui.pickerOf(suppleKindTraits(kind).picker);
 }
 
 void CSupplementDataWidget::slotSelectItems(QVector<QString> items)
@@ -146,7 +141,7 @@ void CSupplementDataWidget::slotSelectItems(QVector<QString> items)
     if (kind == SUPPLEMENT_FIELD_STRUCTURED_FUND) {
         if (items.isEmpty())
             return;
-        appendStructuredFundRows(*m_fundModel, m_fundMap, m_fundList, items);
+        appendStructuredFundRows(*m_ui.fundModel, m_fundMap, m_fundList, items);
         return;
     }
     QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;
@@ -165,7 +160,7 @@ void CSupplementDataWidget::slotSelectIndexItem(QString code)
     QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;
     if (auto p = DataCenter::getInstrument(code.toStdString()))
         instruments.append(p);
-    m_mainTree->addItem(instruments);
+    m_ui.mainTree->addItem(instruments);
 }
 
 }  // namespace DM

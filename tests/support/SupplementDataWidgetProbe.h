@@ -21,46 +21,46 @@ struct CSupplementDataWidgetProbe
         return w->handleEvent(event, sender, value, text, data);
     }
 
-    CStockTreeWidget* mainTree() const { return w->m_mainTree; }
-    CStockTreeWidget* secondTree() const { return w->m_secondTree; }
-    CStockTreeWidget* bondTree() const { return w->m_bondTree; }
-    CStockTreeWidget* contractTree() const { return w->m_contractTree; }
-    UX::CBaseWidget* macroWidget() const { return w->m_macroWidget; }
+    CStockTreeWidget* mainTree() const { return w->m_ui.mainTree; }
+    CStockTreeWidget* secondTree() const { return w->m_ui.secondTree; }
+    CStockTreeWidget* bondTree() const { return w->m_ui.bondTree; }
+    CStockTreeWidget* contractTree() const { return w->m_ui.contractTree; }
+    UX::CBaseWidget* macroWidget() const { return w->m_ui.macroWidget; }
     // The lists are built when first shown; asking for one builds it.
     CMacroTreeView* macroView() const
     {
-        static_cast<CTreeContainer*>(w->m_macroWidget)->ensureBuilt();
-        return w->m_macroView;
+        static_cast<CTreeContainer*>(w->m_ui.macroWidget)->ensureBuilt();
+        return w->m_ui.macroView;
     }
-    QStandardItemModel* macroModel() const { return w->m_macroModel; }
-    UX::CBaseWidget* fundWidget() const { return w->m_fundWidget; }
+    QStandardItemModel* macroModel() const { return w->m_ui.macroModel; }
+    UX::CBaseWidget* fundWidget() const { return w->m_ui.fundWidget; }
     CSuppleTreeView* fundView() const
     {
-        static_cast<CTreeContainer*>(w->m_fundWidget)->ensureBuilt();
-        return w->m_fundView;
+        static_cast<CTreeContainer*>(w->m_ui.fundWidget)->ensureBuilt();
+        return w->m_ui.fundView;
     }
-    QStandardItemModel* fundModel() const { return w->m_fundModel; }
-    UX::CSimpleTextWidget* periodLabel() const { return w->m_periodLabel; }
-    UX::CComboBox* kindList() const { return w->m_dataTypeCombo; }
-    UX::CComboBox* periodList() const { return w->m_periodCombo; }
-    UX::CRadioButton* preset1() const { return w->m_radioPreset1; }
-    UX::CRadioButton* preset2() const { return w->m_radioPreset2; }
-    UX::CRadioButton* preset3() const { return w->m_radioPreset3; }
-    UX::CRadioButton* incrementalRadio() const { return w->m_radioIncremental; }
-    UX::CRadioButton* customRadio() const { return w->m_radioCustom; }
-    UX::CLineEdit* stockEdit() const { return w->m_stockEdit; }
-    UX::CSoftCalendarLineEdit* startDateEdit() const { return w->m_startDateEdit; }
-    UX::CSoftCalendarLineEdit* endDateEdit() const { return w->m_endDateEdit; }
-    UX::CProgressBar* progressBar() const { return w->m_progressBar; }
-    UX::CMediumNormalButton* startButton() const { return w->m_startBtn; }
-    UX::CMediumNormalButton* cancelButton() const { return w->m_cancelBtn; }
-    UX::CMediumNormalButton* selectAllButton() const { return w->m_selectAllBtn; }
-    UX::CMediumNormalButton* clearAllButton() const { return w->m_clearAllBtn; }
-    UX::CMediumNormalButton* pickButton() const { return w->m_pickBtn; }
-    UX::CSimpleTextWidget* statusLine() const { return w->m_statusText; }
-    const std::array<UX::CCheckBox*, 6>& financeBoxes() const { return w->m_financeBoxes; }
-    const std::array<UX::CCheckBox*, 16>& factorBoxes() const { return w->m_factorBoxes; }
-    const std::array<UX::CCheckBox*, 2>& capitalBoxes() const { return w->m_capitalBoxes; }
+    QStandardItemModel* fundModel() const { return w->m_ui.fundModel; }
+    UX::CSimpleTextWidget* periodLabel() const { return w->m_ui.periodLabel; }
+    UX::CComboBox* kindList() const { return w->m_ui.kindList; }
+    UX::CComboBox* periodList() const { return w->m_ui.periodList; }
+    UX::CRadioButton* preset1() const { return w->m_ui.preset1; }
+    UX::CRadioButton* preset2() const { return w->m_ui.preset2; }
+    UX::CRadioButton* preset3() const { return w->m_ui.preset3; }
+    UX::CRadioButton* incrementalRadio() const { return w->m_ui.incremental; }
+    UX::CRadioButton* customRadio() const { return w->m_ui.custom; }
+    UX::CLineEdit* stockEdit() const { return w->m_ui.stockEdit; }
+    UX::CSoftCalendarLineEdit* startDateEdit() const { return w->m_ui.startDate; }
+    UX::CSoftCalendarLineEdit* endDateEdit() const { return w->m_ui.endDate; }
+    UX::CProgressBar* progressBar() const { return w->m_ui.progressBar; }
+    UX::CMediumNormalButton* startButton() const { return w->m_ui.startButton; }
+    UX::CMediumNormalButton* cancelButton() const { return w->m_ui.cancelButton; }
+    UX::CMediumNormalButton* selectAllButton() const { return w->m_ui.selectAllButton; }
+    UX::CMediumNormalButton* clearAllButton() const { return w->m_ui.clearAllButton; }
+    UX::CMediumNormalButton* pickButton() const { return w->m_ui.pickButton; }
+    UX::CSimpleTextWidget* statusLine() const { return w->m_ui.statusLine; }
+    const std::array<UX::CCheckBox*, 6>& financeBoxes() const { return w->m_ui.financeBoxes; }
+    const std::array<UX::CCheckBox*, 16>& factorBoxes() const { return w->m_ui.factorBoxes; }
+    const std::array<UX::CCheckBox*, 2>& capitalBoxes() const { return w->m_ui.capitalBoxes; }
 
     bool downloading() const { return w->m_downloading; }
     const QMap<QString, int>& kindByCaption() const { return w->m_kindByCaption; }
