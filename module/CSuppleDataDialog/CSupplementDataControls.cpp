@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/CStockTreeWidget.h"
+#include "client/CSuppleDialogTreeItem.h"
 #include "client/Clock.h"
 #include "module/CSuppleDataDialog/CMacroTreeView.h"
 #include "module/CSuppleDataDialog/CSuppleTreeView.h"
@@ -18,6 +19,7 @@
 #include "module/CSuppleDataDialog/core/DataRanges.h"
 #include "module/CSuppleDataDialog/core/KindPanels.h"
 #include "module/CSuppleDataDialog/core/SuppleEnableRule.h"
+#include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
 #include "module/core/SuppleMentField.h"
 #include "ux/CButtonColor.h"
 #include "ux/CCheckBox.h"
@@ -128,6 +130,18 @@ void buildTreeContainer(QWidget* parent, UX::CBaseWidget*& container, View*& vie
     });
     container = lazy;
     model = new QStandardItemModel(lazy);
+}
+
+// Selectable, user-checkable and enabled.
+const Qt::ItemFlags kCheckableFlags(49);
+
+CSuppleDialogTreeItem* checkableItem(const QString& text, bool checked)
+{
+    auto* item = new CSuppleDialogTreeItem(text);
+    item->setCheckable(true);
+    item->setFlags(kCheckableFlags);
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    return item;
 }
 
 // Greyed buttons look disabled in every state.
@@ -518,6 +532,65 @@ void CSupplementDataControls::showStatus(const QString& text)
 {
     statusLine->setText(text, 100000);
     statusLine->show();
+}
+
+void CSupplementDataControls::showProgress(const QString& caption, int done, int total)
+{
+    if (progressBar->maximum() != total)
+        progressBar->setRange(0, total);
+    showStatus(suppleProgressText(caption, done, total));
+    progressBar->setValue(done);
+}
+
+void CSupplementDataControls::loadPickers()
+{
+    mainTree->reload();
+    secondTree->setFilterID(1);
+    secondTree->reload();
+    bondTree->setFilterID(0);
+    bondTree->clear();
+    bondTree->setCustomMarkets({"SH", "SZ", "IB"});
+    contractTree->setFilterID(0);
+    contractTree->clear();
+    contractTree->setCustomMarkets({"DCE", "CFFEX", "SHFE", "SH", "SHO", "SZ", "SZO", "CZCE"});
+}
+
+void CSupplementDataControls::fillMacroTree(bool rootChecked, const QStringList& names,
+                                            const std::function<bool(const QString&)>& checked)
+{
+    macroModel->clear();
+    CSuppleDialogTreeItem* root = checkableItem(QStringLiteral("宏观经济指标"), rootChecked);
+    macroModel->appendRow(root);
+    for (const QString& name : names) {
+        if (name.isEmpty())
+            continue;
+        // A model row and an entry of the root's own list, which the check propagation walks.
+        CSuppleDialogTreeItem* item = checkableItem(name, checked(name));
+        root->appendRow(item);
+        root->appendChild(item);
+    }
+}
+
+void CSupplementDataControls::resetFundTree(bool checked)
+{
+    fundModel->clear();
+    fundModel->appendRow(checkableItem(QStringLiteral("分级基金"), checked));
+}
+
+QStringList CSupplementDataControls::checkedFundRows(bool& rootChecked) const
+{
+    rootChecked = false;
+    QStringList texts;
+    for (int row = 0; row < fundModel->rowCount(); ++row) {
+        const QStandardItem* item = fundModel->item(row);
+        if (!item || item->checkState() != Qt::Checked)
+            continue;
+        if (row == 0)
+            rootChecked = true;
+        else
+            texts.append(item->text());
+    }
+    return texts;
 }
 
 template <std::size_t N>

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <array>
 #include <cstddef>
+#include <functional>
 
 class QStandardItemModel;
 class QWidget;
@@ -88,10 +89,24 @@ struct CSupplementDataControls final
     // The caption of the checked preset or incremental radio; empty for the custom range.
     QString checkedPresetCaption() const;
 
+    // --- the pickers and trees
+    // The pickers filled from the instrument store, each with its filter and markets.
+    void loadPickers();
+    // The macro tree afresh: a root checked or not, and an item per non-empty name, checked
+    // where `checked` says so.
+    void fillMacroTree(bool rootChecked, const QStringList& names,
+                       const std::function<bool(const QString&)>& checked);
+    // The fund tree afresh: its one root row.
+    void resetFundTree(bool checked);
+    // The texts of the checked fund rows below the root; `rootChecked` tells the root's.
+    QStringList checkedFundRows(bool& rootChecked) const;
+
     // --- a run
     // The controls as idle (`on`) or running under the kind's enable rule.
     void applyEnable(bool on, const CSuppleEnableRule& rule);
     void showStatus(const QString& text);
+    // A report of the run: "<caption>..." with the counts on the status line, and the bar.
+    void showProgress(const QString& caption, int done, int total);
     // Which boxes of a group are checked, in id order.
     template <std::size_t N>
     static std::array<bool, N> checkedBoxes(const std::array<UX::CCheckBox*, N>& boxes);

@@ -123,7 +123,7 @@ void CSupplementDataWidget::showMissingDataReport()
 
     const QString caption = m_ui.checkedPresetCaption();
     CMissingDataRangeInput in;
-    if (caption.isEmpty() && m_ui.startDate && m_ui.endDate) {
+    if (caption.isEmpty()) {
         const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
         in.custom = true;
         in.customStart = utils::timeToMilliseconds(m_ui.startDate->dateTime().toString(format));
@@ -133,23 +133,19 @@ void CSupplementDataWidget::showMissingDataReport()
     if (in.days >= 1)
         in.calendarMs = shTradeCalendarMs();
     in.nowMs = utils::nowMs();
-    const CMissingDataRange range = missingDataRange(in);
 
-    orvo::setFormulaQuoteDataSub(orvo::getQuoteSubscriber());
-    std::vector<std::shared_ptr<rv::FormulaQuoteData>> rows;
+    // The added instruments, else the typed one ("SH_600000").
+    std::vector<std::pair<std::string, std::string>> instruments;
     const auto added = m_ui.mainTree->getAddStockDetailList();
-    if (!added.isEmpty()) {
-        for (const auto& inst : added) {
-            if (inst)
-                orvo::getFormulaQuoteDataRegion(inst->code(), inst->market(), periodMs, range.start,
-                                                range.end, rows);
-        }
-    } else {
-        const QStringList parts = m_ui.stockEdit->text().split(QLatin1Char('_'));
-        orvo::getFormulaQuoteDataRegion(qsToS(parts.last()), qsToS(parts.first()), periodMs,
-                                        range.start, range.end, rows);
+    for (const auto& inst : added) {
+        if (inst)
+            instruments.emplace_back(inst->market(), inst->code());
     }
-    m_reportText = missingDataReportJson(rows);
+    if (added.isEmpty()) {
+        const QStringList parts = m_ui.stockEdit->text().split(QLatin1Char('_'));
+        instruments.emplace_back(qsToS(parts.first()), qsToS(parts.last()));
+    }
+    m_reportText = queryMissingDataReport(instruments, periodMs, missingDataRange(in));
 }
 
 // Kept for the host; the widget has no use for the document.

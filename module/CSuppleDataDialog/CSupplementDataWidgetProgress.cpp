@@ -105,12 +105,8 @@ void CSupplementDataWidget::customEvent(QEvent* event)
         failRun(QString::fromStdString(r.message));
         return;
     }
-    if (m_ui.progressBar->maximum() != step.total)
-        m_ui.progressBar->setRange(0, step.total);
-    m_ui.showStatus(
-        suppleProgressText(getSuppleMentFieldName(static_cast<ESuppleMentField>(m_run.runKind())),
-                           step.done, step.total));
-    m_ui.progressBar->setValue(step.done);
+    m_ui.showProgress(getSuppleMentFieldName(static_cast<ESuppleMentField>(m_run.runKind())),
+                      step.done, step.total);
     if (step.end == ESuppleProgressEnd::NextStage) {
         startNextCapitalStage();
     } else if (step.end == ESuppleProgressEnd::Complete) {

@@ -98,16 +98,7 @@ bool CSupplementDataWidget::getStockCode4Fund(std::vector<std::string>& markets,
                                               std::vector<std::vector<std::string>>& codes)
 {
     bool all = false;
-    QStringList keys;
-    for (int row = 0; row < m_ui.fundModel->rowCount(); ++row) {
-        const QStandardItem* item = m_ui.fundModel->item(row);
-        if (!item || item->checkState() != Qt::Checked)
-            continue;
-        if (row == 0)
-            all = true;
-        else
-            keys.append(item->text());
-    }
+    const QStringList keys = m_ui.checkedFundRows(all);
     bool any = false;
     for (auto& entry : structuredFundCodes(m_fundMap, all, keys)) {
         markets.push_back(entry.first);

@@ -15,85 +15,34 @@
 
 namespace DM {
 
-QStringList macroIndicatorNames()
-{
-    return QString().split(QLatin1Char(','));
-}
-
-namespace {
-
-// Selectable, user-checkable and enabled.
-const Qt::ItemFlags kCheckableFlags(49);
-
-CSuppleDialogTreeItem* checkableItem(const QString& text, Qt::CheckState state)
-{
-    auto* item = new CSuppleDialogTreeItem(text);
-    item->setCheckable(true);
-    item->setFlags(kCheckableFlags);
-    item->setCheckState(state);
-    return item;
-}
-
-// Children are model rows and entries of the parent's own list, which the check
-// propagation walks.
-void attach(CSuppleDialogTreeItem* parent, CSuppleDialogTreeItem* child)
-{
-    parent->appendRow(child);
-    parent->appendChild(child);
-}
-
-Qt::CheckState stateOf(bool checked)
-{
-    return checked ? Qt::Checked : Qt::Unchecked;
-}
-
-}  // namespace
-
 void CSupplementDataWidget::createTree()
 {
-    m_ui.mainTree->reload();
-    m_ui.secondTree->setFilterID(1);
-    m_ui.secondTree->reload();
-    m_ui.bondTree->setFilterID(0);
-    m_ui.bondTree->clear();
-    m_ui.bondTree->setCustomMarkets({"SH", "SZ", "IB"});
-    m_ui.contractTree->setFilterID(0);
-    m_ui.contractTree->clear();
-    m_ui.contractTree->setCustomMarkets({"DCE", "CFFEX", "SHFE", "SH", "SHO", "SZ", "SZO", "CZCE"});
+    m_ui.loadPickers();
 }
 
 void CSupplementDataWidget::createFundTree(bool checked)
 {
     QMap<QString, CStructuredFund> funds = loadStructuredFunds(structuredFundPath());
-    m_ui.fundModel->clear();
-    m_ui.fundModel->appendRow(checkableItem(QStringLiteral("分级基金"), stateOf(checked)));
+    m_ui.resetFundTree(checked);
     m_fundMap = std::move(funds);
     m_fundList.clear();
 }
 
 void CSupplementDataWidget::createMacroTree(bool checked)
 {
-    m_ui.macroModel->clear();
-    CSuppleDialogTreeItem* root = checkableItem(QStringLiteral("宏观经济指标"), stateOf(checked));
-    m_ui.macroModel->appendRow(root);
-    for (const QString& name : macroIndicatorNames()) {
-        if (!name.isEmpty())
-            attach(root, checkableItem(name, stateOf(checked)));
-    }
+    m_ui.fillMacroTree(checked, macroIndicatorNames(),
+                       [checked](const QString&) { return checked; });
 }
 
 void CSupplementDataWidget::createMacroTree(std::vector<std::string>& names)
 {
-    m_ui.macroModel->clear();
-    CSuppleDialogTreeItem* root = checkableItem(QStringLiteral("宏观经济指标"), Qt::Unchecked);
-    m_ui.macroModel->appendRow(root);
-    for (const std::string& name : names) {
-        if (name.empty())
-            continue;
-        const bool chosen =
-            std::find(m_macroNames.begin(), m_macroNames.end(), name) != m_macroNames.end();
-        attach(root, checkableItem(QString::fromStdString(name), stateOf(chosen)));
-    }
+    QStringList texts;
+    for (const std::string& name : names)
+        texts.append(QString::fromStdString(name));
+    m_ui.fillMacroTree(false, texts, [this](const QString& name) {
+        return std::find(m_macroNames.begin(), m_macroNames.end(), name.toStdString()) !=
+               m_macroNames.end();
+    });
 }
 
 void CSupplementDataWidget::slotItemChange(QStandardItem* pItem)

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/TimeSeq.h"
+#include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/core/DataRanges.h"
 
 namespace DM {
@@ -36,6 +37,17 @@ CMissingDataRange missingDataRange(const CMissingDataRangeInput& in)
         r.end = quoter::TimeSeq::TIME_LASTED;
     }
     return r;
+}
+
+QString queryMissingDataReport(const std::vector<std::pair<std::string, std::string>>& instruments,
+                               qint64 periodMs, const CMissingDataRange& range)
+{
+    orvo::setFormulaQuoteDataSub(orvo::getQuoteSubscriber());
+    std::vector<std::shared_ptr<rv::FormulaQuoteData>> rows;
+    for (const auto& inst : instruments)
+        orvo::getFormulaQuoteDataRegion(inst.second, inst.first, periodMs, range.start, range.end,
+                                        rows);
+    return missingDataReportJson(rows);
 }
 
 }  // namespace DM

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "datasource/DataSourceTypes.h"
@@ -35,5 +37,10 @@ struct CMissingDataRange
     qint64 end = 0;
 };
 CMissingDataRange missingDataRange(const CMissingDataRangeInput& in);
+
+// Asks the local store for the gaps of each (market, code) over the range and returns the
+// report; the quote reader is subscribed first, as the store's reads need it.
+QString queryMissingDataReport(const std::vector<std::pair<std::string, std::string>>& instruments,
+                               qint64 periodMs, const CMissingDataRange& range);
 
 }  // namespace DM
