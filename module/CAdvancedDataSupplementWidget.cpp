@@ -153,7 +153,6 @@ void CAdvancedDataSupplementWidget::createUi()
     // Status and progress.
     outer->addFixedSpace(10);
     m_statusLabel = new UX::CSimpleTextWidget(idleText(), outer);
-    m_statusLabel->setObjectName(QStringLiteral("schemeStatusLabel"));
     m_statusLabel->setFont(UX::CUiResource::getFont(QLatin1String(kFixFont)));
     m_statusLabel->setFixedHeight(22);
     outer->addFixedWidget(m_statusLabel, UX::ANCHOR_BEGIN, false);

@@ -31,9 +31,9 @@ namespace {
 class FastDownloadWidget : public ::testing::Test
 {
 protected:
-    UX::CComboBox* combo() { return w.findChild<UX::CComboBox*>(); }
-    UX::CSpinBox* spin() { return w.findChild<UX::CSpinBox*>(); }
-    QWidget* macroPanel() { return w.findChild<QWidget*>(QStringLiteral("macroWidget")); }
+    UX::CComboBox* combo() { return p.dataTypeCombo(); }
+    UX::CSpinBox* spin() { return p.minuteSpin(); }
+    QWidget* macroPanel() { return p.macroPanel(); }
     DM::CSuppleDialogTreeItem* seniorRoot() { return DM::asSuppleItem(p.seniorModel()->item(0)); }
     bool allMarkets(Qt::CheckState state)
     {
@@ -217,7 +217,7 @@ TEST_F(FastDownloadWidget, EnableLocksAllButTheTimedControls)
     for (auto id : {DM::kFastTickBox, DM::kFastMin1Box, DM::kFastMin5Box, DM::kFastDayBox,
                     DM::kFastRepeatBox, DM::kFastNonDateBox, DM::kFastConvertBox})
         EXPECT_FALSE(p.box(id)->isEnabled()) << id;
-    EXPECT_FALSE(w.findChild<UX::CLineEdit*>()->isEnabled());
+    EXPECT_FALSE(p.keyEdit()->isEnabled());
     EXPECT_FALSE(spin()->isEnabled());
     EXPECT_FALSE(p.button(DM::kFastSelectAllButton)->isEnabled());
     EXPECT_FALSE(p.button(DM::kFastClearAllButton)->isEnabled());
