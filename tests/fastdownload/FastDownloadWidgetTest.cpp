@@ -253,7 +253,7 @@ TEST_F(FastDownloadWidget, SettingsDocumentAndSelectionTexts)
     EXPECT_EQ(texts, (QVector<QString>{QStringLiteral("cu2501"), QStringLiteral("上海证券交易所"),
                                        QStringLiteral("399001 SZ399001名")}));
     // The document, read back member by member in its order.
-    const bson::BSONObj doc = bson::fromjson(DM::qsToS(w.settingsText()));
+    const bson::BSONObj doc = bson::fromjson(DM::qsToS(p.settingsText()));
     std::vector<std::string> names;
     for (const bson::BSONElement& e : doc.elements())
         names.push_back(e.fieldName());
@@ -272,7 +272,7 @@ TEST_F(FastDownloadWidget, SettingsDocumentAndSelectionTexts)
     EXPECT_EQ(stocks, (std::vector<std::string>{"cu2501", "上海证券交易所", "399001 SZ399001名"}));
     ASSERT_EQ(e[10].Array().size(), 1u);
     EXPECT_EQ(e[10].Array()[0].String(), "分级基金 (市场)");
-    EXPECT_EQ(w.settingsText().indexOf(QLatin1Char('\n')), -1);
+    EXPECT_EQ(p.settingsText().indexOf(QLatin1Char('\n')), -1);
 
     // Nothing is kept: the configuration folders stay empty.
     w.save();

@@ -47,6 +47,8 @@ struct CFastDownloadDataWidgetProbe
     UX::CBaseWidget* macroPanel() const { return w->m_macroWidget; }
 
     bool loaded() const { return w->m_loaded; }
+    // The settings document save() builds, as compact JSON text.
+    QString settingsText() const { return w->settingsText(); }
     int doneCount() const { return w->m_run.doneCount(); }
     int expectedCount() const { return w->m_run.expectedCount(); }
     const QList<rv::RPCHistoryDataParamD>& templateQueue() const
