@@ -1,9 +1,9 @@
 // Download run: the start button, the request of each kind and the worker thread.
-#include <algorithm>
 
-#include "client/CStockTreeWidget.h"
-#include "client/Singleton.h"
 #include "datasource/Orvo.h"
+
+#include <algorithm>
+#include "client/CStockTreeWidget.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 #include "module/CSuppleDataDialog/core/SuppleDownloadJob.h"
 #include "module/CSuppleDataDialog/core/SuppleJobBuild.h"
@@ -16,7 +16,6 @@
 #include "ux/CMessageTip.h"
 #include "ux/CProgressBar.h"
 #include "ux/CRadioButton.h"
-#include "ux/CSimpleTextWidget.h"
 
 namespace DM {
 
