@@ -4,15 +4,9 @@
 #include <QStandardItemModel>
 #include <boost/thread/lock_guard.hpp>
 
-#include "client/CStockTreeWidget.h"
 #include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
 #include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
 #include "ux/CComboBox.h"
-#include "ux/CLineEdit.h"
-#include "ux/CMediumNormalButton.h"
-#include "ux/CRadioButton.h"
-#include "ux/CSimpleTextWidget.h"
-#include "ux/CSoftCalendarLineEdit.h"
 
 namespace DM {
 

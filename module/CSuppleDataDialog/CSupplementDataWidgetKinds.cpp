@@ -1,19 +1,11 @@
 // Data kinds: what the panel shows for the kind the user picks.
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 
-#include <utility>
-#include <vector>
-
 #include "client/CStockTreeWidget.h"
 #include "module/CSuppleDataDialog/core/KindPanels.h"
-#include "ux/CButtonColor.h"
-#include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
-#include "ux/CLineEdit.h"
-#include "ux/CMediumNormalButton.h"
 #include "ux/CRadioButton.h"
 #include "ux/CSimpleTextWidget.h"
-#include "ux/CSoftCalendarLineEdit.h"
 
 namespace DM {
 

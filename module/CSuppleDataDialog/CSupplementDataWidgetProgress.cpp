@@ -1,5 +1,4 @@
 // Progress: the data-source reports, completion and the service's messages.
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 #include <system_error>
@@ -8,14 +7,11 @@
 #include "client/CIndexCustomEvent.h"
 #include "client/CSmartKeyboardDialog.h"
 #include "client/CStockTreeWidget.h"
-#include "client/InstrumentDetail.h"
 #include "client/Singleton.h"
 #include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/CMacroTreeView.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
-#include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
 #include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
-#include "module/CSuppleDataDialog/core/SuppleRequestBuild.h"
 #include "module/CSuppleDataDialog/core/SuppleRunRules.h"
 #include "module/CSuppleDataDialog/core/SuppleServiceMessage.h"
 #include "module/core/MDLog.h"

@@ -1,15 +1,12 @@
 // Date ranges: the preset tables, the per-account day limits and the custom dates.
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 
-#include <algorithm>
-
 #include "client/CStockTreeWidget.h"
 #include "client/Clock.h"
 #include "client/Singleton.h"
 #include "client/TimeUtil.h"
 #include "datasource/AuthCenter.h"
 #include "module/CSuppleDataDialog/core/DataRanges.h"
-#include "module/CSuppleDataDialog/core/KindPanels.h"
 #include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
 #include "ux/CMessageTip.h"

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "client/CStockTreeWidget.h"
-#include "client/Singleton.h"
 #include "datasource/Orvo.h"
 #include "module/CSuppleDataDialog/CSupplementDataWidget.h"
 #include "module/CSuppleDataDialog/core/SuppleDownloadJob.h"
@@ -16,7 +15,6 @@
 #include "ux/CMessageTip.h"
 #include "ux/CProgressBar.h"
 #include "ux/CRadioButton.h"
-#include "ux/CSimpleTextWidget.h"
 
 namespace DM {
 
@@ -65,19 +63,7 @@ bool CSupplementDataWidget::checkDownloading(ESuppleMentField kind)
 int CSupplementDataWidget::stopSupleData(ESuppleMentField kind)
 {
     const CSuppleStopRule rule = suppleStopRule(kind);
-    switch (rule.call) {
-        case ESuppleStopCall::FinanceStop:
-            orvo::stopDownFinanceData();
-            break;
-        case ESuppleStopCall::DrStop:
-            orvo::stopDownDrData();
-            break;
-        case ESuppleStopCall::Downloader:
-            stopSharedDownloader(m_downloaderClaim.get());
-            break;
-        case ESuppleStopCall::None:
-            break;
-    }
+    callSuppleStop(rule.call, m_downloaderClaim.get());
     if (!rule.tip.isEmpty())
         tip(m_ui.cancelButton, rule.tip);
     return rule.result;
@@ -209,17 +195,7 @@ void CSupplementDataWidget::startWorker(ESuppleMentField kind)
     if (!suppleKindStaysIdle(kind))
         beginRun(kind, suppleExpectedReports(kind, m_financeCodes.size()),
                  suppleKindTraits(kind).hasRange);
-    CSuppleDownloadJob job = makeJob(kind);
-    bindSuppleJob(job, m_run);
-    rv::HistoryDataCallback failed = job.callback;
-    rv::FinanceDataCallback financeFailed = job.financeCallback;
-    if (!startSuppleDownload(std::move(job))) {
-        // Reported like the library's own failure, so the widget ends the run the usual way.
-        if (failed)
-            failed(-1, 0, std::string());
-        else if (financeFailed)
-            financeFailed(-1, 0, std::string(), std::string());
-    }
+    startBoundSuppleJob(makeJob(kind), m_run);
 }
 
 bool CSupplementDataWidget::gatherTreeAndRange(CStockTreeWidget* tree)

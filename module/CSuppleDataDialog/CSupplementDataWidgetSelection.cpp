@@ -9,12 +9,9 @@
 #include "module/PickerMarkets.h"
 #include "module/core/SelectionWalk.h"
 #include "module/core/StructuredFundFile.h"
-#include "ux/CComboBox.h"
 #include "ux/CLineEdit.h"
 #include "ux/CMediumNormalButton.h"
 #include "ux/CMessageTip.h"
-#include "ux/CProgressBar.h"
-#include "ux/CSimpleTextWidget.h"
 
 namespace DM {
 

@@ -11,7 +11,6 @@
 #include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
 #include "module/StructuredFundRows.h"
 #include "module/core/StructuredFundFile.h"
-#include "ux/CComboBox.h"
 
 namespace DM {
 

@@ -70,4 +70,17 @@ int suppleExpectedReports(int kind, size_t instruments)
                : 0;
 }
 
+void startBoundSuppleJob(CSuppleDownloadJob job, CSuppleRunController& run)
+{
+    bindSuppleJob(job, run);
+    rv::HistoryDataCallback failed = job.callback;
+    rv::FinanceDataCallback financeFailed = job.financeCallback;
+    if (startSuppleDownload(std::move(job)))
+        return;
+    if (failed)
+        failed(-1, 0, std::string());
+    else if (financeFailed)
+        financeFailed(-1, 0, std::string(), std::string());
+}
+
 }  // namespace DM

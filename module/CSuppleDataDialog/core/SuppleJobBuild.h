@@ -35,6 +35,10 @@ CSuppleDownloadJob makeSuppleJob(int kind, const CSuppleJobInput& in,
 // reports through the sector callback.
 void bindSuppleJob(CSuppleDownloadJob& job, CSuppleRunController& run);
 
+// Binds the job and starts its worker. A worker that cannot start is reported as the
+// library's own failure, so the run ends the usual way.
+void startBoundSuppleJob(CSuppleDownloadJob job, CSuppleRunController& run);
+
 // What a run's counted reports (finance, turnover) are counted against: the instruments
 // asked for; 0 for the other kinds.
 int suppleExpectedReports(int kind, size_t instruments);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "datasource/Orvo.h"
+#include "module/core/SharedDownloaderStop.h"
 #include "module/core/SuppleMentField.h"
 
 namespace DM {
@@ -339,6 +341,23 @@ QString suppleStartButtonText(bool idle, bool pausable)
 {
     const QStringList texts = QStringLiteral("开始,暂停,停止").split(QLatin1Char(','));
     return texts.at(idle ? 0 : (pausable ? 1 : 2));
+}
+
+void callSuppleStop(ESuppleStopCall call, const CDownloaderClaim* claim)
+{
+    switch (call) {
+        case ESuppleStopCall::FinanceStop:
+            orvo::stopDownFinanceData();
+            break;
+        case ESuppleStopCall::DrStop:
+            orvo::stopDownDrData();
+            break;
+        case ESuppleStopCall::Downloader:
+            stopSharedDownloader(claim);
+            break;
+        case ESuppleStopCall::None:
+            break;
+    }
 }
 
 }  // namespace DM

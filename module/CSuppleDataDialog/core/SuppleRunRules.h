@@ -21,6 +21,11 @@ struct CSuppleStopRule
 };
 CSuppleStopRule suppleStopRule(int kind);
 
+class CDownloaderClaim;
+// Makes the stop call; the shared downloader is stopped through the caller's claim (null
+// when the caller holds none).
+void callSuppleStop(ESuppleStopCall call, const CDownloaderClaim* claim);
+
 // Kinds whose worker runs while the widget stays idle (ex-rights, industry constituents,
 // the expired-contract list, main contracts, ETF lists): no progress is shown for them.
 bool suppleKindStaysIdle(int kind);
