@@ -153,7 +153,6 @@ void CAdvancedDataSupplementWidget::createUi()
     // Status and progress.
     outer->addFixedSpace(10);
     m_statusLabel = new UX::CSimpleTextWidget(idleText(), outer);
-    m_statusLabel->setObjectName(QStringLiteral("schemeStatusLabel"));
     m_statusLabel->setFont(UX::CUiResource::getFont(QLatin1String(kFixFont)));
     m_statusLabel->setFixedHeight(22);
     outer->addFixedWidget(m_statusLabel, UX::ANCHOR_BEGIN, false);
@@ -274,21 +273,17 @@ void CAdvancedDataSupplementWidget::slotTimeChanged(QTime)
 void CAdvancedDataSupplementWidget::updateThemeStyle()
 {
     const QString sheet = UX::CStyleSheetCenter::getStyle(UX::STYLE_TIME_EDIT);
-    if (!sheet.isEmpty() && m_timeEdit)
+    if (!sheet.isEmpty())
         m_timeEdit->setStyleSheet(sheet);
     update();
 }
 
 void CAdvancedDataSupplementWidget::enableUi(bool enabled)
 {
-    if (m_startButton)
-        m_startButton->setEnabled(enabled);
-    if (m_progressBar) {
-        m_progressBar->reset();
-        m_progressBar->setRange(0, 100);
-    }
-    if (m_statusLabel)
-        m_statusLabel->setText(enabled ? idleText() : QStringLiteral("下载中..."), kLabelLength);
+    m_startButton->setEnabled(enabled);
+    m_progressBar->reset();
+    m_progressBar->setRange(0, 100);
+    m_statusLabel->setText(enabled ? idleText() : QStringLiteral("下载中..."), kLabelLength);
 }
 
 bool CAdvancedDataSupplementWidget::handleEvent(int event, int sender, int value, QString text,
@@ -483,12 +478,10 @@ void CAdvancedDataSupplementWidget::applyReaction(const CSchemeRunReaction& reac
         case CSchemeRunReaction::Ignore:
             return;
         case CSchemeRunReaction::Progress:
-            if (m_progressBar) {
-                if (m_progressBar->maximum() != reaction.maximum)
-                    m_progressBar->setRange(0, reaction.maximum);
-                m_progressBar->setValue(reaction.value);
-            }
-            if (m_statusLabel && !reaction.status.isEmpty())
+            if (m_progressBar->maximum() != reaction.maximum)
+                m_progressBar->setRange(0, reaction.maximum);
+            m_progressBar->setValue(reaction.value);
+            if (!reaction.status.isEmpty())
                 m_statusLabel->setText(reaction.status, kLabelLength);
             break;
         case CSchemeRunReaction::Idle: {

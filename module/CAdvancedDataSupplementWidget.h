@@ -49,6 +49,7 @@ class HISTORYDATA_EXPORT CAdvancedDataSupplementWidget : public UX::CBaseWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY(CAdvancedDataSupplementWidget)
+    friend struct CAdvancedDataSupplementWidgetProbe;  // tests reach the controls through it
 
 public:
     explicit CAdvancedDataSupplementWidget(QWidget* parent = nullptr);

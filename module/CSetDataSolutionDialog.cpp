@@ -314,7 +314,7 @@ void CSetDataSolutionDialog::updateUiByDataType()
         radio->setVisible(on);
         if (on && !first)
             first = radio;
-        if (it.key() == DATE_RANGE_CUSTOM && m_startDateEdit && m_endDateEdit) {
+        if (it.key() == DATE_RANGE_CUSTOM) {
             m_startDateEdit->setVisible(!radio->isHidden());
             m_endDateEdit->setVisible(!radio->isHidden());
         }
@@ -377,7 +377,7 @@ CSolutionBuild CSetDataSolutionDialog::buildSolution()
     c.picker = readPicker(pickerOfType(c.dataType));
     if (c.dataType == ADVANCED_DATA_SECTOR_STOCK)
         c.sectorMarkets = getTreeCheckedKeys(m_sectorPicker);
-    if (m_fundModel && c.dataType == ADVANCED_DATA_STRUCTURED_FUND) {
+    if (c.dataType == ADVANCED_DATA_STRUCTURED_FUND) {
         for (int row = 0; row < m_fundModel->rowCount(); ++row) {
             const QStandardItem* item = m_fundModel->item(row);
             if (!item || item->checkState() != Qt::Checked)
@@ -391,21 +391,15 @@ CSolutionBuild CSetDataSolutionDialog::buildSolution()
     }
     for (const UX::CCheckBox* box : qAsConst(m_financeBoxes))
         c.financeBoxes.push_back(box->isChecked());
-    if (m_periodCombo)
-        c.periodSeconds = m_periodCombo->currentData().toLongLong();
-    if (m_startDateEdit)
-        c.startText = m_startDateEdit->text();
-    if (m_endDateEdit)
-        c.endText = m_endDateEdit->text();
-    if (m_codeEdit)
-        c.typedCode = m_codeEdit->text();
+    c.periodSeconds = m_periodCombo->currentData().toLongLong();
+    c.startText = m_startDateEdit->text();
+    c.endText = m_endDateEdit->text();
+    c.typedCode = m_codeEdit->text();
 
     CSolutionBuild build = composeSolutionRule(c);
     if (build.datesTouched) {
-        if (m_startDateEdit)
-            m_startDateEdit->setText(build.startText);
-        if (m_endDateEdit)
-            m_endDateEdit->setText(build.endText);
+        m_startDateEdit->setText(build.startText);
+        m_endDateEdit->setText(build.endText);
     }
     return build;
 }
@@ -497,10 +491,8 @@ bool CSetDataSolutionDialog::handleEvent(int event, int sender, int value, QStri
 void CSetDataSolutionDialog::createFundTree(bool checked)
 {
     QMap<QString, CStructuredFund> funds = loadStructuredFunds(structuredFundPath());
-    if (m_fundModel) {
-        m_fundModel->clear();
-        m_fundModel->appendRow(newCheckableTreeItem(QStringLiteral("分级基金"), checked));
-    }
+    m_fundModel->clear();
+    m_fundModel->appendRow(newCheckableTreeItem(QStringLiteral("分级基金"), checked));
     m_fundMap = std::move(funds);
     m_fundList.clear();
 }
@@ -509,8 +501,7 @@ void CSetDataSolutionDialog::slotSelectItems(QVector<QString> stockList)
 {
     const int type = getDataType();
     if (type == ADVANCED_DATA_SECTOR_STOCK) {
-        if (m_sectorPicker)
-            resetSectorPicker(m_sectorPicker);
+        resetSectorPicker(m_sectorPicker);
         return;
     }
     if (type == ADVANCED_DATA_STRUCTURED_FUND) {
@@ -529,7 +520,7 @@ void CSetDataSolutionDialog::slotSelectItems(QVector<QString> stockList)
 
 void CSetDataSolutionDialog::slotSelectIndexItem(QString code)
 {
-    if (getDataType() != ADVANCED_DATA_KLINE || !m_mainPicker)
+    if (getDataType() != ADVANCED_DATA_KLINE)
         return;
     QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;
     if (auto p = DataCenter::getInstrument(qsToS(code)))

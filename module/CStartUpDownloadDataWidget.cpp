@@ -104,7 +104,7 @@ bool CStartUpDownloadDataWidget::handleEvent(int event, int sender, int value, Q
 
 void CStartUpDownloadDataWidget::toggleStartUp(const QString& key)
 {
-    const UX::IBaseHpfTableDataPtr data = m_model ? m_model->getDataByKey(key) : nullptr;
+    const UX::IBaseHpfTableDataPtr data = m_model->getDataByKey(key);
     const auto* row = dynamic_cast<const CStartUpDownloadData*>(data.get());
     auto* boxes =
         dynamic_cast<UX::CBaseTableColumnCheckBoxDelegate*>(m_table->columnDelegate(ID_START_UP_COLUMN));

@@ -44,6 +44,7 @@ protected slots:
 
 private:
     Q_DISABLE_COPY(CStartUpDownloadDataWidget)
+    friend struct CStartUpDownloadDataWidgetProbe;  // tests reach the table through it
     void toggleStartUp(const QString& key);
 
     UX::CStandardHpfTable* m_table = nullptr;

@@ -99,10 +99,8 @@ CFastDownloadDataWidget::~CFastDownloadDataWidget()
     m_repeatTimer = nullptr;
     delete m_fundTimer;
     m_fundTimer = nullptr;
-    if (m_stockTree) {
-        m_stockTree->deleteLater();
-        m_stockTree = nullptr;
-    }
+    m_stockTree->deleteLater();
+    m_stockTree = nullptr;
     m_dataTypeMap.clear();
 }
 
@@ -299,8 +297,6 @@ void CFastDownloadDataWidget::createSeniorTree(bool checked)
 
 int CFastDownloadDataWidget::dataClass() const
 {
-    if (!m_dataTypeCombo)
-        return 0;
     return m_dataTypeMap.value(m_dataTypeCombo->currentText(), 0);
 }
 
@@ -396,8 +392,7 @@ bool CFastDownloadDataWidget::handleEvent(int event, int sender, int value, QStr
 
 void CFastDownloadDataWidget::createTree()
 {
-    if (m_stockTree)
-        m_stockTree->reload();
+    m_stockTree->reload();
 }
 
 void CFastDownloadDataWidget::initWidget()

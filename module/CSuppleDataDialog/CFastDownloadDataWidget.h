@@ -74,8 +74,6 @@ public:
 
     // The widget's choices as the request lists read them.
     CFastDownloadChoices choices() const;
-    // The settings document as compact JSON text (what save() builds and drops).
-    QString settingsText();
 
     // What the host's page reads and sets around the widget.
     bool isDownloading() const { return m_downloading; }
@@ -105,6 +103,8 @@ public slots:
     void slotItemChanged(QStandardItem* item);
 
 private:
+    // The settings document as compact JSON text (what save() builds and drops).
+    QString settingsText();
     int dataClass() const;
     void startPeriodRun(const CFastDownloadPeriods& periods,
                         const CFastDownloadSelection& selection, bool incremental);

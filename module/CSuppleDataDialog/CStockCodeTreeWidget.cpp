@@ -112,8 +112,7 @@ void CStockCodeTreeWidget::clear()
     // The root goes first and is nulled: checkAll() after this must find nothing to walk.
     delete m_root;
     m_root = nullptr;
-    if (m_model)
-        m_model->clear();
+    m_model->clear();
     m_categoryItems.clear();
     m_addItems.clear();
 }

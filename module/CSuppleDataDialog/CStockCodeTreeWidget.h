@@ -25,6 +25,8 @@ class CSuppleDialogTreeItem;
 // The root is no row of the model; the widget owns it and frees every root it replaces.
 class HISTORYDATA_EXPORT CStockCodeTreeWidget final : public UX::CBaseWidget
 {
+    friend struct CStockCodeTreeWidgetProbe;  // tests read the root through it
+
 public:
     explicit CStockCodeTreeWidget(QWidget* parent = nullptr);
     ~CStockCodeTreeWidget() override;
@@ -50,7 +52,6 @@ public:
 
     QTreeView* treeView() const { return m_view; }
     QStandardItemModel* model() const { return m_model; }
-    CSuppleDialogTreeItem* rootItem() const { return m_root; }
 
 private:
     Q_DISABLE_COPY(CStockCodeTreeWidget)

@@ -50,7 +50,6 @@ void CAdvancedSupplementManager::armDailyTimer(bool afterFiring)
                 "DM::CAdvancedSupplementManager::autoTimerDownloadData" % n);
     if (!m_dailyTimer) {
         m_dailyTimer = new QTimer(this);
-        m_dailyTimer->setObjectName(QStringLiteral("advanced_supplement_daily_timer"));
         m_dailyTimer->setSingleShot(true);
         // Never early: a coarse timer could fire just before the set minute and run twice.
         m_dailyTimer->setTimerType(Qt::PreciseTimer);

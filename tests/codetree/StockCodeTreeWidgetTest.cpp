@@ -14,6 +14,7 @@
 #include "module/CSuppleDataDialog/CStockCodeTreeWidget.h"
 #include "tests/support/ItemViewClick.h"
 #include "tests/support/PlatformSeams.h"
+#include "tests/support/StockCodeTreeWidgetProbe.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MD_TEST_ASAN 1
@@ -178,7 +179,7 @@ TEST_F(StockCodeTreeWidgetTest, CodesAreSortedIntoTheFourGroups)
         const auto tree = makeTree(c.codes);
         EXPECT_EQ(rowsOf(tree->model()), c.expected);
         // The root is no row; its logical children are the four groups in making order.
-        const DM::CSuppleDialogTreeItem* root = tree->rootItem();
+        const DM::CSuppleDialogTreeItem* root = DM::CStockCodeTreeWidgetProbe(tree.get()).root();
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->text(), QStringLiteral("所有品种"));
         QStringList groups;
@@ -267,7 +268,7 @@ TEST_F(StockCodeTreeWidgetTest, AUserUncheckingOneOfTwoAddedRowsLeavesTheOther)
     EXPECT_EQ(keysOf(tree->getAddStockDetailList()), (QStringList{"SH600016", "SZ000001"}));
     for (const Row& r : rowsOf(model))
         EXPECT_EQ(r.state, Qt::Checked) << r;
-    EXPECT_EQ(tree->rootItem()->checkState(), Qt::Checked);
+    EXPECT_EQ(DM::CStockCodeTreeWidgetProbe(tree.get()).root()->checkState(), Qt::Checked);
     const QStandardItem* stock = model->findItems(kStock).value(0);
     ASSERT_NE(stock, nullptr);
     EXPECT_EQ(stock->child(0)->checkState(), Qt::Checked);
@@ -340,7 +341,7 @@ TEST_F(StockCodeTreeWidgetTest, ReloadWithoutClearAppendsAnotherSetOfGroups)
             EXPECT_EQ(stock->rowCount(), 1);
 
         // Only the newest groups hang from the root; the replaced roots are gone.
-        EXPECT_EQ(tree->rootItem()->childCount(), 4);
+        EXPECT_EQ(DM::CStockCodeTreeWidgetProbe(tree.get()).root()->childCount(), 4);
         tree->checkAll();
         int checkedGroups = 0;
         for (const Row& r : rowsOf(tree->model()))
@@ -359,7 +360,7 @@ TEST_F(StockCodeTreeWidgetTest, ClearThenCheckAllThenDestructionTouchNoFreedItem
 
     tree->clear();
     EXPECT_EQ(tree->model()->rowCount(), 0);
-    EXPECT_EQ(tree->rootItem(), nullptr);
+    EXPECT_EQ(DM::CStockCodeTreeWidgetProbe(tree.get()).root(), nullptr);
     tree->checkAll();
     tree->unCheckAll();
     EXPECT_TRUE(tree->getAddStockDetailList().isEmpty());
@@ -397,7 +398,7 @@ TEST_F(StockCodeTreeWidgetTest, EveryOperationThatDropsTheRootFreesIt)
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto tree = makeTree({"SH600000"});
-        const DM::CSuppleDialogTreeItem* old = tree->rootItem();
+        const DM::CSuppleDialogTreeItem* old = DM::CStockCodeTreeWidgetProbe(tree.get()).root();
         ASSERT_NE(old, nullptr);
         // The old groups stay rows until the model is emptied; they must not keep
         // pointing at a root that is gone.
@@ -405,7 +406,7 @@ TEST_F(StockCodeTreeWidgetTest, EveryOperationThatDropsTheRootFreesIt)
         c.drop(tree);
         // (The new root may sit at the old one's address: only the freed check tells.)
         if (tree) {
-            EXPECT_EQ(tree->rootItem() != nullptr, c.replaced);
+            EXPECT_EQ(DM::CStockCodeTreeWidgetProbe(tree.get()).root() != nullptr, c.replaced);
         }
         if (c.keepsRows) {
             EXPECT_EQ(DM::asSuppleItem(oldGroup)->logicalParent(), nullptr);

@@ -107,7 +107,10 @@ TEST(SuppleRequestTest, RequestOfEveryKind)
         EXPECT_EQ(r->reserved, 0);
     }
     // Kinds without a history request.
-    for (int kind : {0, 5, 6, 8, 10, 21, 24, 26, 29}) {
+    for (int kind : {SUPPLEMENT_FIELD_MIN1, SUPPLEMENT_FIELD_FINANCE, SUPPLEMENT_FIELD_EX_RIGHTS,
+                     SUPPLEMENT_FIELD_SECTOR_STOCKS, SUPPLEMENT_FIELD_MACRO,
+                     SUPPLEMENT_FIELD_BOND_INFO, SUPPLEMENT_FIELD_ALL_SECTORS,
+                     SUPPLEMENT_FIELD_FACTOR, SUPPLEMENT_FIELD_PRIVATE_FUND_INFO}) {
         CSuppleRequestInput in;
         in.kind = kind;
         EXPECT_FALSE(buildSuppleRequest(in).has_value()) << kind;

@@ -17,6 +17,7 @@
 #include "tests/support/PlatformSeams.h"
 #include "tests/support/SetDataSolutionDialogProbe.h"
 #include "ux/CBaseWidget.h"
+#include "ux/EventId.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CLineEdit.h"
@@ -72,12 +73,9 @@ public:
 
     bool shown(const QWidget* w) const { return w && w->isVisibleTo(dialog.get()); }
 
-    UX::CPushButton* button(int id) const
+    UX::CPushButton* button(CSetDataSolutionDialog::EControlId id) const
     {
-        for (auto* b : dialog->findChildren<UX::CPushButton*>())
-            if (b->id() == id && b != dialog->closeButton())
-                return b;
-        return nullptr;
+        return probe().button(id);
     }
 
     void checkMarket(DM::CStockTreeWidget* picker, const char* key)
@@ -100,13 +98,13 @@ TEST_F(RuleEditor, NewDialog)
               (QStringList{"K线数据", "分笔数据", "财务数据", "除权数据", "板块成分股", "行业成分股",
                            "内外盘数据", "分级基金", "龙虎榜数据", "港股资金流向统计数据", "两融数据"}));
     EXPECT_EQ(dialog->getDataType(), 0);
-    for (int id = 0; id <= 7; ++id) {
+    for (int id = DM::DATE_RANGE_LAST_DAY; id <= DM::DATE_RANGE_CUSTOM; ++id) {
         EXPECT_TRUE(shown(p.radio(id))) << id;
         EXPECT_TRUE(p.radio(id)->isEnabled()) << id;
         EXPECT_EQ(p.radio(id)->text(), DM::getDateRangeName(id));
     }
-    EXPECT_TRUE(p.radio(0)->isChecked());
-    EXPECT_EQ(dialog->getDateRangeType(), 0);
+    EXPECT_TRUE(p.radio(DM::DATE_RANGE_LAST_DAY)->isChecked());
+    EXPECT_EQ(dialog->getDateRangeType(), DM::DATE_RANGE_LAST_DAY);
     EXPECT_TRUE(shown(p.mainPicker()));
     EXPECT_TRUE(p.mainPicker()->isEnabled());
     for (QWidget* w : {static_cast<QWidget*>(p.financePicker()), static_cast<QWidget*>(p.listPicker()),
@@ -139,7 +137,9 @@ TEST_F(RuleEditor, NewDialog)
     EXPECT_NE(dynamic_cast<DM::CSuppleDialogTreeItem*>(p.fundModel()->item(0)), nullptr);
     EXPECT_EQ(p.fundMap().keys(), QStringList{kFundA});
     EXPECT_TRUE(p.fundList().isEmpty());
-    for (int id : {6, 7, 8, 9, 5})
+    for (auto id : {CSetDataSolutionDialog::kIdConfirmButton, CSetDataSolutionDialog::kIdCancelButton,
+                    CSetDataSolutionDialog::kIdCheckAllButton,
+                    CSetDataSolutionDialog::kIdUncheckAllButton, CSetDataSolutionDialog::kIdSelectButton})
         EXPECT_NE(button(id), nullptr) << id;
 }
 
@@ -185,7 +185,7 @@ TEST_F(RuleEditor, ControlsPerDataType)
         EXPECT_EQ(p.mainPicker()->isEnabled(), c.mainEnabled) << c.type;
         EXPECT_EQ(p.financePicker()->isEnabled(), c.type == 2) << c.type;
         EXPECT_EQ(p.marginPicker()->isEnabled(), c.type == 11) << c.type;
-        for (int id = 0; id <= 7; ++id) {
+        for (int id = DM::DATE_RANGE_LAST_DAY; id <= DM::DATE_RANGE_CUSTOM; ++id) {
             EXPECT_EQ(shown(p.radio(id)), c.radios.contains(id)) << c.type << " radio " << id;
             EXPECT_EQ(p.radio(id)->isEnabled(), c.radios.contains(id)) << c.type << " radio " << id;
         }
@@ -207,12 +207,12 @@ TEST_F(RuleEditor, CustomRadioEnablesTheDates)
 {
     dialog->show();
     const auto p = probe();
-    QTest::mouseClick(p.radio(7), Qt::LeftButton);
-    EXPECT_EQ(dialog->getDateRangeType(), 7);
+    QTest::mouseClick(p.radio(DM::DATE_RANGE_CUSTOM), Qt::LeftButton);
+    EXPECT_EQ(dialog->getDateRangeType(), DM::DATE_RANGE_CUSTOM);
     EXPECT_TRUE(p.startDate()->isEnabled());
     EXPECT_TRUE(p.endDate()->isEnabled());
-    QTest::mouseClick(p.radio(4), Qt::LeftButton);
-    EXPECT_EQ(dialog->getDateRangeType(), 4);
+    QTest::mouseClick(p.radio(DM::DATE_RANGE_LAST_MONTH), Qt::LeftButton);
+    EXPECT_EQ(dialog->getDateRangeType(), DM::DATE_RANGE_LAST_MONTH);
     EXPECT_FALSE(p.startDate()->isEnabled());
 }
 
@@ -229,26 +229,26 @@ TEST_F(RuleEditor, WaysOut)
         {"confirm a valid rule",
          [](RuleEditor& t) {
              t.checkMarket(t.probe().mainPicker(), "SF");
-             QTest::mouseClick(t.button(6), Qt::LeftButton);
+             QTest::mouseClick(t.button(CSetDataSolutionDialog::kIdConfirmButton), Qt::LeftButton);
          },
          0, {}},
         {"confirm nothing, then cancel",
          [](RuleEditor& t) {
-             QTest::mouseClick(t.button(6), Qt::LeftButton);
-             QTest::mouseClick(t.button(7), Qt::LeftButton);
+             QTest::mouseClick(t.button(CSetDataSolutionDialog::kIdConfirmButton), Qt::LeftButton);
+             QTest::mouseClick(t.button(CSetDataSolutionDialog::kIdCancelButton), Qt::LeftButton);
          },
          1, {"请选择品种"}},
         {"confirm no sector market, then cancel",
          [](RuleEditor& t) {
              t.selectType(5);
-             QTest::mouseClick(t.button(6), Qt::LeftButton);
-             QTest::mouseClick(t.button(7), Qt::LeftButton);
+             QTest::mouseClick(t.button(CSetDataSolutionDialog::kIdConfirmButton), Qt::LeftButton);
+             QTest::mouseClick(t.button(CSetDataSolutionDialog::kIdCancelButton), Qt::LeftButton);
          },
          1, {"请选择数据源"}},
         {"cancel with a valid rule",
          [](RuleEditor& t) {
              t.checkMarket(t.probe().mainPicker(), "SF");
-             QTest::mouseClick(t.button(7), Qt::LeftButton);
+             QTest::mouseClick(t.button(CSetDataSolutionDialog::kIdCancelButton), Qt::LeftButton);
          },
          1, {}},
         {"escape", [](RuleEditor& t) { QTest::keyClick(t.dialog.get(), Qt::Key_Escape); }, 1, {}},
@@ -260,7 +260,7 @@ TEST_F(RuleEditor, WaysOut)
         {"type without instruments confirmed",
          [](RuleEditor& t) {
              t.selectType(6);
-             QTest::mouseClick(t.button(6), Qt::LeftButton);
+             QTest::mouseClick(t.button(CSetDataSolutionDialog::kIdConfirmButton), Qt::LeftButton);
          },
          0, {}},
     };
@@ -291,22 +291,22 @@ TEST_F(RuleEditor, InvalidCustomDateIsRefused)
     const auto p = probe();
     dialog->show();
     checkMarket(p.mainPicker(), "SF");
-    QTest::mouseClick(p.radio(7), Qt::LeftButton);
+    QTest::mouseClick(p.radio(DM::DATE_RANGE_CUSTOM), Qt::LeftButton);
     for (const char* bad : {"2024-02-31", "0000-00-00"}) {
         boxes.clear();
         p.startDate()->setText(QLatin1String(bad));
-        QTest::mouseClick(button(6), Qt::LeftButton);
+        QTest::mouseClick(button(CSetDataSolutionDialog::kIdConfirmButton), Qt::LeftButton);
         ASSERT_EQ(boxes.boxes().size(), 1) << bad;
         EXPECT_EQ(boxes.boxes().at(0).title, QStringLiteral("提示"));
         EXPECT_EQ(boxes.boxes().at(0).text, QStringLiteral("请注意起始时间合法性"));
         EXPECT_TRUE(dialog->isVisible()) << bad;
-        EXPECT_EQ(dialog->getDateRangeType(), 7);
+        EXPECT_EQ(dialog->getDateRangeType(), DM::DATE_RANGE_CUSTOM);
         EXPECT_EQ(p.startDate()->text(), QLatin1String(bad));
         EXPECT_EQ(p.mainPicker()->marketItem("SF")->checkState(), Qt::Checked);
     }
     boxes.clear();
     p.startDate()->setText(QStringLiteral("2024-02-29"));
-    QTest::mouseClick(button(6), Qt::LeftButton);
+    QTest::mouseClick(button(CSetDataSolutionDialog::kIdConfirmButton), Qt::LeftButton);
     EXPECT_TRUE(boxes.boxes().isEmpty());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), CSetDataSolutionDialog::kResultConfirmed);
@@ -363,7 +363,7 @@ TEST_F(RuleEditor, TypedRulesReadTheirOwnPicker)
     p.startDate()->setDate(QDate(2010, 1, 5));
     EXPECT_EQ(dialog->getSolutionData().startTime, 1415548800000LL);
     dialog->show();
-    QTest::mouseClick(p.radio(5), Qt::LeftButton);
+    QTest::mouseClick(p.radio(DM::DATE_RANGE_INCREMENTAL), Qt::LeftButton);
     const DM::CAdvancedRequestParam incremental = dialog->getSolutionData();
     EXPECT_EQ(incremental.startTime, quoter::TimeSeq::TIME_START2);
     EXPECT_EQ(incremental.endTime, quoter::TimeSeq::TIME_LASTED);
@@ -389,7 +389,7 @@ TEST_F(RuleEditor, CheckAllAndClear)
 {
     const auto p = probe();
     p.fundModel()->item(0)->setCheckState(Qt::Unchecked);
-    EXPECT_TRUE(probe().handleEvent(5, CSetDataSolutionDialog::kIdCheckAllButton));
+    EXPECT_TRUE(probe().handleEvent(UX::EVENT_BUTTON_CLICKED, CSetDataSolutionDialog::kIdCheckAllButton));
     EXPECT_EQ(p.fundModel()->item(0)->checkState(), Qt::Unchecked);
     const DM::CAdvancedRequestParam kline = dialog->getSolutionData();
     EXPECT_EQ(kline.marketList.value("SH"), (QSet<QString>{kStock, kIndex, kFund}));
@@ -410,7 +410,7 @@ TEST_F(RuleEditor, CheckAllAndClear)
     EXPECT_EQ(dialog->getTreeCheckedKeys(p.sectorPicker()), sectorKeys);
 
     p.mainPicker()->marketItem("SF")->setCheckState(Qt::Checked);
-    EXPECT_TRUE(probe().handleEvent(5, CSetDataSolutionDialog::kIdUncheckAllButton));
+    EXPECT_TRUE(probe().handleEvent(UX::EVENT_BUTTON_CLICKED, CSetDataSolutionDialog::kIdUncheckAllButton));
     EXPECT_TRUE(dialog->getTreeCheckedKeys(p.mainPicker()).isEmpty());
     EXPECT_TRUE(dialog->getTreeCheckedKeys(p.sectorPicker()).isEmpty());
 }

@@ -31,18 +31,10 @@ protected:
         m_clock = std::make_unique<test::ScopedClock>(ms);
     }
 
-    QTimer* timer() const
-    {
-        return m_engineForTimer ? m_engineForTimer->findChild<QTimer*>(
-                                      QStringLiteral("advanced_supplement_daily_timer"))
-                                : nullptr;
-    }
-
     // -1 when nothing is pending.
     int pending()
     {
-        m_engineForTimer = engine();
-        QTimer* t = timer();
+        QTimer* t = probe().dailyTimer();
         return t && t->isActive() ? t->interval() : -1;
     }
 
@@ -53,7 +45,6 @@ protected:
     }
 
     std::unique_ptr<test::ScopedClock> m_clock = std::make_unique<test::ScopedClock>(at(10, 0));
-    DM::CAdvancedSupplementManager* m_engineForTimer = nullptr;
 };
 
 TEST_F(SchemeEngineTimer, TheIntervalFollowsTheSettings)
@@ -95,8 +86,8 @@ TEST_F(SchemeEngineTimer, ReArmingReplacesThePendingTimerAndLogsTheInterval)
     engine()->autoTimerDownloadData();
     EXPECT_EQ(engine()->findChildren<QTimer*>().size(), 1);
     EXPECT_EQ(pending(), 1800000);
-    EXPECT_EQ(timer()->timerType(), Qt::PreciseTimer);
-    EXPECT_TRUE(timer()->isSingleShot());
+    EXPECT_EQ(probe().dailyTimer()->timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(probe().dailyTimer()->isSingleShot());
 
     const auto infos = log.messages(DM::kLogInfo);
     ASSERT_EQ(infos.size(), 3u);
@@ -134,7 +125,7 @@ TEST_F(SchemeEngineTimer, TheTimedRunRebuildsTheCodesAndArmsTheNextDay)
     EXPECT_EQ(pending(), kDay);
 
     // Fired again while the scheme still runs: no second start, but the next day is armed.
-    timer()->stop();
+    probe().dailyTimer()->stop();
     probe().callSlotTimerout();
     flush();
     EXPECT_EQ(m_ds->count(kHistory), 1);

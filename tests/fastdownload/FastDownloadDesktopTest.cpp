@@ -34,7 +34,7 @@ protected:
         w->resize(900, 560);
         w->show();
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        EXPECT_TRUE(test::waitUntil([this] { return w->isActiveWindow(); }));
         test::flushEvents();
     }
 

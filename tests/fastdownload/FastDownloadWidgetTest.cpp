@@ -31,9 +31,9 @@ namespace {
 class FastDownloadWidget : public ::testing::Test
 {
 protected:
-    UX::CComboBox* combo() { return w.findChild<UX::CComboBox*>(); }
-    UX::CSpinBox* spin() { return w.findChild<UX::CSpinBox*>(); }
-    QWidget* macroPanel() { return w.findChild<QWidget*>(QStringLiteral("macroWidget")); }
+    UX::CComboBox* combo() { return p.dataTypeCombo(); }
+    UX::CSpinBox* spin() { return p.minuteSpin(); }
+    QWidget* macroPanel() { return p.macroPanel(); }
     DM::CSuppleDialogTreeItem* seniorRoot() { return DM::asSuppleItem(p.seniorModel()->item(0)); }
     bool allMarkets(Qt::CheckState state)
     {
@@ -217,7 +217,7 @@ TEST_F(FastDownloadWidget, EnableLocksAllButTheTimedControls)
     for (auto id : {DM::kFastTickBox, DM::kFastMin1Box, DM::kFastMin5Box, DM::kFastDayBox,
                     DM::kFastRepeatBox, DM::kFastNonDateBox, DM::kFastConvertBox})
         EXPECT_FALSE(p.box(id)->isEnabled()) << id;
-    EXPECT_FALSE(w.findChild<UX::CLineEdit*>()->isEnabled());
+    EXPECT_FALSE(p.keyEdit()->isEnabled());
     EXPECT_FALSE(spin()->isEnabled());
     EXPECT_FALSE(p.button(DM::kFastSelectAllButton)->isEnabled());
     EXPECT_FALSE(p.button(DM::kFastClearAllButton)->isEnabled());
@@ -253,7 +253,7 @@ TEST_F(FastDownloadWidget, SettingsDocumentAndSelectionTexts)
     EXPECT_EQ(texts, (QVector<QString>{QStringLiteral("cu2501"), QStringLiteral("上海证券交易所"),
                                        QStringLiteral("399001 SZ399001名")}));
     // The document, read back member by member in its order.
-    const bson::BSONObj doc = bson::fromjson(DM::qsToS(w.settingsText()));
+    const bson::BSONObj doc = bson::fromjson(DM::qsToS(p.settingsText()));
     std::vector<std::string> names;
     for (const bson::BSONElement& e : doc.elements())
         names.push_back(e.fieldName());
@@ -272,7 +272,7 @@ TEST_F(FastDownloadWidget, SettingsDocumentAndSelectionTexts)
     EXPECT_EQ(stocks, (std::vector<std::string>{"cu2501", "上海证券交易所", "399001 SZ399001名"}));
     ASSERT_EQ(e[10].Array().size(), 1u);
     EXPECT_EQ(e[10].Array()[0].String(), "分级基金 (市场)");
-    EXPECT_EQ(w.settingsText().indexOf(QLatin1Char('\n')), -1);
+    EXPECT_EQ(p.settingsText().indexOf(QLatin1Char('\n')), -1);
 
     // Nothing is kept: the configuration folders stay empty.
     w.save();

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "module/CSuppleDataDialog/CFastDownLoadTreeView.h"
 #include "module/CSuppleDataDialog/CMacroTreeView.h"
 #include "module/CSuppleDataDialog/CSuppleTreeView.h"
+#include "tests/support/EventWait.h"
 #include "ux/CStyleSheetCenter.h"
 
 namespace {
@@ -288,7 +290,8 @@ TEST(ModuleTreeViewTest, DraggingWithAButtonHeldSelectsNothingAndKeepsTheArrow)
         view->setModel(&model);
         view->resize(200, 200);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return view->windowHandle() && view->windowHandle()->isExposed(); }));
 
         const QPoint from = view->visualRect(model.index(0, 0)).center();
         const QPoint to = view->visualRect(model.index(3, 0)).center();

@@ -436,7 +436,7 @@ TEST_F(SupplementDataDialogTest, ClosingARunningDownloadKeepsItsKindLocked)
     dialog->widget()->enable(false);
     ASSERT_FALSE(probe().kindList()->isEnabled());
 
-    EXPECT_TRUE(dialog->handleEvent(UX::EVENT_BUTTON_CLICKED, 101, 0, QString(), nullptr));
+    EXPECT_TRUE(dialog->handleEvent(UX::EVENT_BUTTON_CLICKED, UX::CBaseDialog::CLOSE_BUTTON_ID, 0, QString(), nullptr));
 
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(probe().kindList()->isEnabled());

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 #include <functional>
 
 #include "client/CInputFormulaNameDialog.h"
+#include "tests/support/EventWait.h"
 #include "ux/CLineEdit.h"
 #include "ux/CPushButton.h"
 
@@ -18,7 +20,8 @@ namespace {
 int runAsUser(CInputFormulaNameDialog& dialog, std::function<void(CInputFormulaNameDialog&)> user)
 {
     QTimer::singleShot(0, &dialog, [&dialog, user] {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_TRUE(test::waitUntil(
+            [&dialog] { return dialog.windowHandle() && dialog.windowHandle()->isExposed(); }));
         user(dialog);
     });
     return dialog.exec();

@@ -9,6 +9,7 @@
 
 #include "module/core/CAdvancedSupplementManager.h"
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
+#include "module/CSuppleDataDialog/SupplementDataControlIds.h"
 #include "module/core/SharedDownloaderStop.h"
 #include "module/core/SupplementMsgType.h"
 #include "tests/support/DataCentreWidgetFixture.h"
@@ -17,6 +18,7 @@
 #include "tests/support/FastDownloadDataWidgetProbe.h"
 #include "ux/CLineEdit.h"
 #include "ux/CSimpleTextWidget.h"
+#include "ux/EventId.h"
 
 namespace {
 
@@ -44,9 +46,9 @@ public:
     void start() override
     {
         m_p.stockEdit()->setText(QStringLiteral("SH_600000"));
-        m_p.handleEvent(5, 5);
+        m_p.handleEvent(UX::EVENT_BUTTON_CLICKED, DM::kSuppleStartButton);
     }
-    void stop() override { m_p.handleEvent(5, 5); }
+    void stop() override { m_p.handleEvent(UX::EVENT_BUTTON_CLICKED, DM::kSuppleStartButton); }
     bool running() const override { return m_p.downloading(); }
     QString shown() const override { return m_p.statusLine()->fullText(); }
 

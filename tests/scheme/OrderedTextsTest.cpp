@@ -47,6 +47,7 @@ TEST(OrderedTextsAsync, HandsTheTextsOnInOrderAndBuildsFewAhead)
                     if (i > sink.handed.load() + ahead)
                         tooFarAhead = true;
                     EXPECT_TRUE(text.empty());
+                    // Some texts are slow to build, so the helpers finish out of order.
                     if (i % 7 == 0)
                         std::this_thread::sleep_for(std::chrono::microseconds(200));
                     text += textOf(i);

@@ -14,6 +14,7 @@
 #include "module/core/MDLog.h"
 #include "module/core/SchemeFiles.h"
 #include "module/core/StringUtil.h"
+#include "tests/support/AdvancedSupplementManagerProbe.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PlatformSeams.h"
 
@@ -21,17 +22,13 @@ namespace {
 
 using DM::CAdvancedRequestParam;
 
-// Reaches the engine's protected state the way its own run loop does.
-class Engine : public DM::CAdvancedSupplementManager
+// An engine of the test's own, made outside the singleton: it reads the files at once.
+using Engine = DM::CAdvancedSupplementManager;
+
+DM::CAdvancedSupplementManagerProbe reach(Engine& engine)
 {
-public:
-    using CAdvancedSupplementManager::applyIncrementalWriteBack;
-    using CAdvancedSupplementManager::bsonBeVecToVec;
-    using CAdvancedSupplementManager::m_downloadedToday;
-    using CAdvancedSupplementManager::m_startUpQueue;
-    using CAdvancedSupplementManager::markDownloadedToday;
-    using CAdvancedSupplementManager::readyCodeAndTime;
-};
+    return DM::CAdvancedSupplementManagerProbe(&engine);
+}
 
 qint64 at(int y, int m, int d, int h, int min)
 {
@@ -76,7 +73,7 @@ TEST_F(SchemeEngineFiles, NoFilesLeaveEverythingEmptyAndQuiet)
     EXPECT_TRUE(engine.m_solutions.isEmpty());
     EXPECT_TRUE(engine.m_timeDownloadSettings.isEmpty());
     EXPECT_TRUE(engine.m_startUpSolutions.isEmpty());
-    EXPECT_TRUE(engine.m_startUpQueue.isEmpty());
+    EXPECT_TRUE(reach(engine).startUpQueue().isEmpty());
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -297,12 +294,12 @@ TEST_F(SchemeEngineFiles, StartUpFlagsAcrossDates)
           "\"date\" : \"2024-03-15\" } ] }");
     {
         Engine engine;
-        EXPECT_EQ(engine.m_downloadedToday, (QMap<int, bool>{{9, true}}));
-        ASSERT_EQ(engine.m_startUpQueue.size(), 1);
+        EXPECT_EQ(reach(engine).downloadedToday(), (QMap<int, bool>{{9, true}}));
+        ASSERT_EQ(reach(engine).startUpQueue().size(), 1);
         // Start-up rules reach the engine with their codes.
-        EXPECT_EQ(engine.m_startUpQueue[0].requestCodes,
+        EXPECT_EQ(reach(engine).startUpQueue()[0].requestCodes,
                   (QMap<QString, QSet<QString>>{{"SH", {QStringLiteral("600000")}}}));
-        EXPECT_EQ(engine.m_startUpQueue[0].marketList.value(QStringLiteral("SH")),
+        EXPECT_EQ(reach(engine).startUpQueue()[0].marketList.value(QStringLiteral("SH")),
                   QSet<QString>{QStringLiteral("股票")});
 
         // Saved after midnight: the flag keeps the day it was earned...
@@ -313,7 +310,7 @@ TEST_F(SchemeEngineFiles, StartUpFlagsAcrossDates)
                   std::string::npos);
         // ...so on that later day nothing counts as downloaded.
         Engine later;
-        EXPECT_EQ(later.m_downloadedToday, (QMap<int, bool>{{9, false}}));
+        EXPECT_EQ(reach(later).downloadedToday(), (QMap<int, bool>{{9, false}}));
     }
     {
         // The same file read on a later day.
@@ -322,12 +319,12 @@ TEST_F(SchemeEngineFiles, StartUpFlagsAcrossDates)
               "{ \"name\" : \"s\", \"datas\" : [ { \"datatype\" : 9, \"daterangetype\" : 0, "
               "\"isdownloaded\" : true, \"date\" : \"2024-03-15\" } ] }");
         Engine engine;
-        EXPECT_EQ(engine.m_downloadedToday, (QMap<int, bool>{{9, false}}));
+        EXPECT_EQ(reach(engine).downloadedToday(), (QMap<int, bool>{{9, false}}));
         // A flag earned now is written with today's date and read back as set.
-        engine.markDownloadedToday(9, true);
+        reach(engine).markDownloadedToday(9, true);
         engine.saveStartUpDownloadData();
         Engine again;
-        EXPECT_EQ(again.m_downloadedToday, (QMap<int, bool>{{9, true}}));
+        EXPECT_EQ(reach(again).downloadedToday(), (QMap<int, bool>{{9, true}}));
     }
 }
 
@@ -337,7 +334,7 @@ TEST_F(SchemeEngineFiles, ElementsToTexts)
     std::vector<bson::BSONElement> items =
         bson::fromjson(std::string("{ \"a\" : [ \"x\", \"中\" ] }"))["a"].Array();
     QVector<QString> texts;
-    engine.bsonBeVecToVec(items, texts);
+    reach(engine).bsonBeVecToVec(items, texts);
     EXPECT_EQ(texts, (QVector<QString>{"x", "中"}));
 }
 
@@ -353,7 +350,7 @@ TEST_F(SchemeEngineFiles, RulePreparationLeavesTheStoredSchemeAlone)
     engine.m_solutions[QStringLiteral("s")].insert(stored.getKey(), stored);
 
     CAdvancedRequestParam copy = stored;
-    const auto back = engine.readyCodeAndTime(copy);
+    const auto back = reach(engine).readyCodeAndTime(copy);
     EXPECT_EQ(copy.requestCodes,
               (QMap<QString, QSet<QString>>{{"SH", {QStringLiteral("000001")}}}));
     EXPECT_EQ(copy.startTime, DM::tradeDateToMs(20240313));
@@ -362,15 +359,15 @@ TEST_F(SchemeEngineFiles, RulePreparationLeavesTheStoredSchemeAlone)
     EXPECT_EQ(engine.m_solutions[QStringLiteral("s")].first(), stored);
 
     // A write-back names its scheme; a scheme or rule that is gone gets nothing.
-    engine.applyIncrementalWriteBack(QStringLiteral("gone"), *back);
+    reach(engine).applyIncrementalWriteBack(QStringLiteral("gone"), *back);
     DM::CIncrementalWriteBack otherRule = *back;
     otherRule.ruleKey = QStringLiteral("分笔数据(分笔数据)");
-    engine.applyIncrementalWriteBack(QStringLiteral("s"), otherRule);
+    reach(engine).applyIncrementalWriteBack(QStringLiteral("s"), otherRule);
     EXPECT_EQ(engine.m_solutions.keys(), QList<QString>{"s"});
     EXPECT_EQ(engine.m_solutions[QStringLiteral("s")].keys(), QList<QString>{stored.getKey()});
     EXPECT_EQ(engine.m_solutions[QStringLiteral("s")].first(), stored);
 
-    engine.applyIncrementalWriteBack(QStringLiteral("s"), *back);
+    reach(engine).applyIncrementalWriteBack(QStringLiteral("s"), *back);
     const CAdvancedRequestParam updated = engine.m_solutions[QStringLiteral("s")].first();
     EXPECT_EQ(updated.startTime, DM::tradeDateToMs(20240313));
     EXPECT_EQ(updated.endTime, DM::tradeDateToMs(20240314));
@@ -379,7 +376,7 @@ TEST_F(SchemeEngineFiles, RulePreparationLeavesTheStoredSchemeAlone)
     CAdvancedRequestParam fund;
     fund.dataType = DM::ADVANCED_DATA_STRUCTURED_FUND;
     fund.marketList[QStringLiteral("SH")];
-    engine.readyCodeAndTime(fund);
+    reach(engine).readyCodeAndTime(fund);
     EXPECT_TRUE(fund.requestCodes.isEmpty());
 }
 

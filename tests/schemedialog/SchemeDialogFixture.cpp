@@ -9,6 +9,7 @@
 
 #include "client/StdFile.h"
 #include "module/core/SchemeFiles.h"
+#include "tests/support/SetDataSolutionDialogProbe.h"
 #include "ux/CPushButton.h"
 
 namespace test {
@@ -61,61 +62,54 @@ DM::CAdvancedDataSupplementWidget& SchemeDialogFixture::widget() const
     return *m_dialog->widget();
 }
 
-bool SchemeDialogFixture::deliver(int event, int sender, int value) const
+DM::CAdvancedDataSupplementWidgetProbe SchemeDialogFixture::widgetProbe() const
 {
-    return widget().handleEvent(event, sender, value, QString(), nullptr);
+    return DM::CAdvancedDataSupplementWidgetProbe(&widget());
 }
 
-bool SchemeDialogFixture::click(int buttonId) const
+bool SchemeDialogFixture::deliver(int event, int sender, int value) const
+{
+    return widgetProbe().handleEvent(event, sender, value);
+}
+
+bool SchemeDialogFixture::click(DM::ESchemeWidgetControlId buttonId) const
 {
     return deliver(UX::EVENT_BUTTON_CLICKED, buttonId);
 }
 
-UX::CMediumNormalButton* SchemeDialogFixture::button(int id) const
+UX::CMediumNormalButton* SchemeDialogFixture::button(DM::ESchemeWidgetControlId id) const
 {
-    for (auto* b : widget().findChildren<UX::CMediumNormalButton*>())
-        if (b->id() == id && b->window() == m_dialog.get())
-            return b;
-    return nullptr;
+    return widgetProbe().button(id);
 }
 
-UX::CCheckBox* SchemeDialogFixture::box(int id) const
+UX::CCheckBox* SchemeDialogFixture::box(DM::ESchemeWidgetControlId id) const
 {
-    for (auto* b : widget().findChildren<UX::CCheckBox*>())
-        if (b->id() == id && b->window() == m_dialog.get())
-            return b;
-    return nullptr;
+    return widgetProbe().box(id);
 }
 
 UX::CComboBox* SchemeDialogFixture::combo() const
 {
-    for (auto* c : widget().findChildren<UX::CComboBox*>())
-        if (c->window() == m_dialog.get())
-            return c;
-    return nullptr;
+    return widgetProbe().combo();
 }
 
 QTimeEdit* SchemeDialogFixture::timeEdit() const
 {
-    return widget().findChild<QTimeEdit*>();
+    return widgetProbe().timeEdit();
 }
 
 UX::CSimpleTextWidget* SchemeDialogFixture::status() const
 {
-    return widget().findChild<UX::CSimpleTextWidget*>(QStringLiteral("schemeStatusLabel"));
+    return widgetProbe().status();
 }
 
 UX::CProgressBar* SchemeDialogFixture::progress() const
 {
-    return widget().findChild<UX::CProgressBar*>();
+    return widgetProbe().progress();
 }
 
 QTreeView* SchemeDialogFixture::table() const
 {
-    for (auto* v : widget().findChildren<QTreeView*>())
-        if (v->window() == m_dialog.get())
-            return v;
-    return nullptr;
+    return widgetProbe().table();
 }
 
 QStringList SchemeDialogFixture::comboItems() const
@@ -182,7 +176,9 @@ bool SchemeDialogFixture::selectRow(const QString& name, int level) const
 
 void SchemeDialogFixture::whenModal(std::function<void(QDialog*)> act)
 {
-    // Looks for the dialog from the event loop until it runs its own (bounded).
+    // Looks for the dialog from the event loop until it runs its own (bounded). A timer, not
+    // waitUntil: the dialog's exec() runs its loop on top of whoever opened it, and each tick
+    // must return to that loop.
     auto* poll = new QTimer(qApp);
     poll->setInterval(1);
     auto tries = std::make_shared<int>(0);
@@ -204,14 +200,15 @@ void SchemeDialogFixture::whenModal(std::function<void(QDialog*)> act)
 void SchemeDialogFixture::confirmAllInEditor()
 {
     whenModal([](QDialog* editor) {
-        auto pushButton = [editor](int id) -> UX::CPushButton* {
-            for (auto* b : editor->findChildren<UX::CPushButton*>())
-                if (b->id() == id && b->isVisible())
-                    return b;
-            return nullptr;
-        };
-        UX::CPushButton* all = pushButton(8);
-        UX::CPushButton* confirm = pushButton(6);
+        auto* rules = qobject_cast<DM::CSetDataSolutionDialog*>(editor);
+        if (!rules) {
+            ADD_FAILURE() << "the modal dialog is not the rule editor";
+            editor->reject();
+            return;
+        }
+        const DM::CSetDataSolutionDialogProbe p(rules);
+        UX::CPushButton* all = p.button(DM::CSetDataSolutionDialog::kIdCheckAllButton);
+        UX::CPushButton* confirm = p.button(DM::CSetDataSolutionDialog::kIdConfirmButton);
         if (!all || !confirm) {
             ADD_FAILURE() << "the editor's buttons are missing";
             editor->reject();

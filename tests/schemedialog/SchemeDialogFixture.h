@@ -10,6 +10,7 @@
 
 #include "module/CAdvancedDataSupplementDialog.h"
 #include "module/CAdvancedDataSupplementWidget.h"
+#include "tests/support/AdvancedDataSupplementWidgetProbe.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/QtTexts.h"
 #include "ux/CCheckBox.h"
@@ -21,7 +22,7 @@
 namespace test {
 
 // A scheme dialog over a fresh engine (files written by the test first), with its controls
-// found as a user sees them.
+// reached through the widget's probe.
 class SchemeDialogFixture : public EngineFixture
 {
 protected:
@@ -40,10 +41,11 @@ protected:
     void closeDialog();
 
     DM::CAdvancedDataSupplementWidget& widget() const;
+    DM::CAdvancedDataSupplementWidgetProbe widgetProbe() const;
     bool deliver(int event, int sender, int value = 0) const;
-    bool click(int buttonId) const;  // delivers the button's click
-    UX::CMediumNormalButton* button(int id) const;
-    UX::CCheckBox* box(int id) const;
+    bool click(DM::ESchemeWidgetControlId buttonId) const;  // delivers the button's click
+    UX::CMediumNormalButton* button(DM::ESchemeWidgetControlId id) const;
+    UX::CCheckBox* box(DM::ESchemeWidgetControlId id) const;
     UX::CComboBox* combo() const;
     QTimeEdit* timeEdit() const;
     UX::CSimpleTextWidget* status() const;

@@ -34,18 +34,20 @@ TEST_F(SchemeDialog, OpensWithItsControls)
     EXPECT_EQ(dialog.widget()->objectName(), u("CAdvancedDataSupplementWidget"));
     EXPECT_EQ(comboItems(), (QStringList{u("A股"), u("日线")}));
 
-    const std::pair<int, const char*> buttons[] = {{1, "删除方案"}, {2, "新增方案"}, {3, "增加"},
-                                                   {4, "删除"},     {5, "清空"},     {6, "开始"},
-                                                   {7, "停止"}};
+    const std::pair<ESchemeWidgetControlId, const char*> buttons[] = {
+        {kRemoveSchemeButtonId, "删除方案"}, {kAddSchemeButtonId, "新增方案"},
+        {kAddRuleButtonId, "增加"},          {kRemoveRowButtonId, "删除"},
+        {kClearSchemeButtonId, "清空"},      {kStartButtonId, "开始"},
+        {kStopButtonId, "停止"}};
     for (const auto& [id, text] : buttons) {
         ASSERT_NE(button(id), nullptr) << id;
         EXPECT_EQ(button(id)->text(), u(text)) << id;
         EXPECT_EQ(button(id)->size(), QSize(80, 24)) << id;
     }
-    EXPECT_EQ(box(8)->text(), u("定时下载"));
-    EXPECT_EQ(box(9)->text(), u("下载完成后自动执行收盘"));
-    EXPECT_FALSE(box(8)->isChecked());
-    EXPECT_FALSE(box(9)->isChecked());
+    EXPECT_EQ(box(kTimedDownloadBoxId)->text(), u("定时下载"));
+    EXPECT_EQ(box(kAutoClosingBoxId)->text(), u("下载完成后自动执行收盘"));
+    EXPECT_FALSE(box(kTimedDownloadBoxId)->isChecked());
+    EXPECT_FALSE(box(kAutoClosingBoxId)->isChecked());
     EXPECT_EQ(timeEdit()->time(), QTime(15, 5));
     EXPECT_FALSE(timeEdit()->isEnabled());
     EXPECT_EQ(status()->fullText(), u("下载信息"));
@@ -126,9 +128,9 @@ TEST_F(SchemeDialog, StoredTimeSettingsShowAndWriteBack)
         writeSettings(c.stored);
         open();
         EXPECT_EQ(timeEdit()->time(), c.shown);
-        EXPECT_EQ(box(8)->isChecked(), c.timedChecked);
+        EXPECT_EQ(box(kTimedDownloadBoxId)->isChecked(), c.timedChecked);
         EXPECT_EQ(timeEdit()->isEnabled(), c.editEnabled);
-        EXPECT_EQ(box(9)->isChecked(), c.autoClosing);
+        EXPECT_EQ(box(kAutoClosingBoxId)->isChecked(), c.autoClosing);
         EXPECT_EQ(settings().contains(u("time")), c.timeAfter != nullptr);
         if (c.timeAfter) {
             EXPECT_EQ(settings().value(u("time")), u(c.timeAfter));
@@ -143,20 +145,20 @@ TEST_F(SchemeDialog, TheTimedControlsWriteTheirSettings)
     open();
     m_dialog->show();
     ASSERT_FALSE(timeEdit()->isEnabled());
-    box(8)->click();  // off
+    box(kTimedDownloadBoxId)->click();  // off
     EXPECT_EQ(settings().value(u("timeDownload")), u("0"));
     EXPECT_FALSE(timeEdit()->isEnabled());
-    box(8)->click();  // on again
+    box(kTimedDownloadBoxId)->click();  // on again
     EXPECT_EQ(settings().value(u("timeDownload")), u("1"));
     EXPECT_TRUE(timeEdit()->isEnabled());
     timeEdit()->setTime(QTime(7, 45));
     EXPECT_EQ(settings().value(u("time")), u("07:45"));
-    auto* timer = engine()->findChild<QTimer*>(u("advanced_supplement_daily_timer"));
+    QTimer* timer = probe().dailyTimer();
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
-    box(9)->click();
+    box(kAutoClosingBoxId)->click();
     EXPECT_EQ(settings().value(u("autoClosing")), u("1"));
-    box(9)->click();
+    box(kAutoClosingBoxId)->click();
     EXPECT_EQ(settings().value(u("autoClosing")), u("0"));
 }
 

@@ -54,7 +54,7 @@ TEST_F(SchemeDialogSave, EveryWayOfClosingWritesTheFiles)
              QTest::keyClick(d.get(), Qt::Key_Escape);
          }},
         {"the frame's close button", [](std::unique_ptr<CAdvancedDataSupplementDialog>& d) {
-             d->handleEvent(UX::EVENT_BUTTON_CLICKED, 101, 0, QString(), nullptr);
+             d->handleEvent(UX::EVENT_BUTTON_CLICKED, UX::CBaseDialog::CLOSE_BUTTON_ID, 0, QString(), nullptr);
          }},
         {"close()", [](std::unique_ptr<CAdvancedDataSupplementDialog>& d) { d->close(); }},
         {"hide()", [](std::unique_ptr<CAdvancedDataSupplementDialog>& d) { d->hide(); }},

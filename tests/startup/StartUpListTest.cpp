@@ -11,6 +11,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ItemViewClick.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/StartUpDownloadDataWidgetProbe.h"
 #include "ux/CBaseTableColumnCheckBoxDelegate.h"
 #include "ux/CHpfItemModel.h"
 #include "ux/CMessageBox.h"
@@ -22,16 +23,6 @@ namespace {
 
 const QString kA = QStringLiteral("方案A");
 const QString kB = QStringLiteral("方案B");
-
-// The protected handleEvent, as the framework's event chain reaches it.
-struct ListAccess : DM::CStartUpDownloadDataWidget
-{
-    static bool deliver(DM::CStartUpDownloadDataWidget* w, int event, int sender, int value,
-                        const QString& text)
-    {
-        return (w->*&ListAccess::handleEvent)(event, sender, value, text, nullptr);
-    }
-};
 
 // Two schemes A and B, B a start-up scheme, and the list over them in a shown window.
 class StartUpList : public test::EngineFixture
@@ -54,7 +45,11 @@ protected:
         return m_list.get();
     }
 
-    UX::CStandardHpfTable* table() const { return m_list->findChild<UX::CStandardHpfTable*>(); }
+    DM::CStartUpDownloadDataWidgetProbe probe() const
+    {
+        return DM::CStartUpDownloadDataWidgetProbe(m_list.get());
+    }
+    UX::CStandardHpfTable* table() const { return probe().table(); }
     UX::CBaseTableColumnCheckBoxDelegate* boxes() const
     {
         return dynamic_cast<UX::CBaseTableColumnCheckBoxDelegate*>(table()->columnDelegate(1));
@@ -159,7 +154,8 @@ TEST_F(StartUpList, ATogglesThatChangesNothingStillSaves)
         QFile::remove(startUpFile());
         const auto before = engine()->m_startUpSolutions;
         boxes()->setItemChecked(keyOf(c.name), c.checked, true);
-        EXPECT_TRUE(ListAccess::deliver(m_list.get(), UX::EVENT_TABLE_CHECKBOX_TOGGLED, 1,
+        EXPECT_TRUE(probe().handleEvent(UX::EVENT_TABLE_CHECKBOX_TOGGLED,
+                                        DM::CStartUpDownloadDataWidget::ID_START_UP_COLUMN,
                                         c.checked, keyOf(c.name)));
         EXPECT_EQ(engine()->m_startUpSolutions, before);
         EXPECT_TRUE(QFile::exists(startUpFile()));
@@ -175,11 +171,12 @@ TEST_F(StartUpList, OtherSendersAndUnknownKeysLeaveTheFileAlone)
         int sender;
         QString key;
     };
-    for (const Case& c : {Case{0, keyOf(kA)}, Case{2, keyOf(kA)}, Case{1, QStringLiteral("99999999")},
-                          Case{1, QString()}}) {
+    const int column = DM::CStartUpDownloadDataWidget::ID_START_UP_COLUMN;
+    for (const Case& c : {Case{DM::CStartUpDownloadDataWidget::ID_TABLE, keyOf(kA)},
+                          Case{2, keyOf(kA)}, Case{column, QStringLiteral("99999999")},
+                          Case{column, QString()}}) {
         boxes()->setItemChecked(keyOf(kA), true, false);
-        EXPECT_TRUE(ListAccess::deliver(m_list.get(), UX::EVENT_TABLE_CHECKBOX_TOGGLED, c.sender,
-                                        1, c.key));
+        EXPECT_TRUE(probe().handleEvent(UX::EVENT_TABLE_CHECKBOX_TOGGLED, c.sender, 1, c.key));
     }
     EXPECT_EQ(engine()->m_startUpSolutions, before);
     EXPECT_FALSE(QFile::exists(startUpFile()));

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVector>
+#include <QTimer>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +31,8 @@ struct CAdvancedSupplementManagerProbe
     bool& supplementing() const { return e->m_supplementing; }
     QList<CAdvancedRequestParam>& startUpQueue() const { return e->m_startUpQueue; }
     QMap<int, bool>& downloadedToday() const { return e->m_downloadedToday; }
+    // The daily timer, null until the first arming.
+    QTimer* dailyTimer() const { return e->m_dailyTimer; }
     // The gate's run of the rule in flight, 0 for none.
     qint64 ruleRun() const { return e->m_gate.currentRun(); }
 
@@ -49,6 +54,23 @@ struct CAdvancedSupplementManagerProbe
     void callSuppleSectorStockDataProgress(int first, int second, int dataType) const
     {
         e->suppleSectorStockDataProgress(first, second, std::string(), std::string(), dataType);
+    }
+
+    void markDownloadedToday(int dataType, bool downloaded) const
+    {
+        e->markDownloadedToday(dataType, downloaded);
+    }
+    void bsonBeVecToVec(std::vector<bson::BSONElement>& elements, QVector<QString>& texts) const
+    {
+        e->bsonBeVecToVec(elements, texts);
+    }
+    static std::optional<CIncrementalWriteBack> readyCodeAndTime(CAdvancedRequestParam& rule)
+    {
+        return CAdvancedSupplementManager::readyCodeAndTime(rule);
+    }
+    void applyIncrementalWriteBack(const QString& solution, const CIncrementalWriteBack& back) const
+    {
+        e->applyIncrementalWriteBack(solution, back);
     }
 
     CAdvancedSupplementManager* e;

@@ -14,6 +14,9 @@ bool waitUntil(const std::function<bool()>& pred, int timeoutMs)
         if (deadline.hasExpired())
             return pred();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // processEvents leaves deleteLater() to the loop that posted it; a wait for an
+        // object to go must deliver it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // What we wait for may come from another thread without an event: let it run.
         QThread::msleep(1);
     }

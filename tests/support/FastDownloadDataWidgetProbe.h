@@ -7,8 +7,13 @@
 
 #include "module/CSuppleDataDialog/CFastDownloadDataWidget.h"
 #include "module/CSuppleDataDialog/FastDownloadControlIds.h"
+#include "tests/support/ControlById.h"
+#include "ux/CBaseWidget.h"
 #include "ux/CCheckBox.h"
+#include "ux/CComboBox.h"
+#include "ux/CLineEdit.h"
 #include "ux/CMediumNormalButton.h"
+#include "ux/CSpinBox.h"
 
 namespace DM {
 
@@ -27,13 +32,23 @@ struct CFastDownloadDataWidgetProbe
 
     // A check box or button found by its sender id among the widget's children, as the
     // framework routes it (check boxes and buttons share numbers).
-    UX::CCheckBox* box(EFastDownloadControlId id) const { return child<UX::CCheckBox>(id); }
+    UX::CCheckBox* box(EFastDownloadControlId id) const
+    {
+        return test::controlById<UX::CCheckBox>(w, id);
+    }
     UX::CMediumNormalButton* button(EFastDownloadControlId id) const
     {
-        return child<UX::CMediumNormalButton>(id);
+        return test::controlById<UX::CMediumNormalButton>(w, id);
     }
+    UX::CComboBox* dataTypeCombo() const { return w->m_dataTypeCombo; }
+    UX::CSpinBox* minuteSpin() const { return w->m_minuteSpin; }
+    UX::CLineEdit* keyEdit() const { return w->m_keyEdit; }
+    // The panel of the advanced tree, shown in place of the picker for the advanced class.
+    UX::CBaseWidget* macroPanel() const { return w->m_macroWidget; }
 
     bool loaded() const { return w->m_loaded; }
+    // The settings document save() builds, as compact JSON text.
+    QString settingsText() const { return w->settingsText(); }
     int doneCount() const { return w->m_run.doneCount(); }
     int expectedCount() const { return w->m_run.expectedCount(); }
     const QList<rv::RPCHistoryDataParamD>& templateQueue() const
@@ -56,16 +71,6 @@ struct CFastDownloadDataWidgetProbe
     }
 
     CFastDownloadDataWidget* w;
-
-private:
-    template <typename Control>
-    Control* child(int id) const
-    {
-        for (auto* c : w->findChildren<Control*>())
-            if (c->id() == id)
-                return c;
-        return nullptr;
-    }
 };
 
 }  // namespace DM

@@ -5,13 +5,14 @@
 #include <QString>
 
 #include "module/CSetDataSolutionDialog.h"
+#include "tests/support/ControlById.h"
+#include "ux/CPushButton.h"
 #include "ux/CSimpleTextWidget.h"
 
 namespace UX {
 class CCheckBox;
 class CComboBox;
 class CLineEdit;
-class CPushButton;
 class CRadioButton;
 class CSoftCalendarLineEdit;
 }  // namespace UX
@@ -31,6 +32,10 @@ struct CSetDataSolutionDialogProbe
         return d->handleEvent(event, sender, value, text, data);
     }
 
+    UX::CPushButton* button(CSetDataSolutionDialog::EControlId id) const
+    {
+        return test::controlById<UX::CPushButton>(d, id);
+    }
     UX::CComboBox* typeCombo() const { return d->m_typeCombo; }
     CStockTreeWidget* mainPicker() const { return d->m_mainPicker; }
     CStockTreeWidget* financePicker() const { return d->m_financePicker; }

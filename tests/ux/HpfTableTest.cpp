@@ -5,6 +5,7 @@
 #include <QTest>
 #include <boost/make_shared.hpp>
 
+#include "tests/support/EventWait.h"
 #include "tests/support/ItemViewClick.h"
 #include "tests/ux/RecordingOwner.h"
 #include "ux/CBaseTableColumnCheckBoxDelegate.h"
@@ -210,7 +211,7 @@ TEST(HpfTableCheckBoxes, AUserClickTogglesAndDeliversOnce)
     for (const Toggle& t : {Toggle{"1", 1}, Toggle{"0", 0}, Toggle{"1", 0}}) {
         SCOPED_TRACE(t.key);
         ASSERT_TRUE(test::clickCheckIndicator(w.table, w.index(t.key, 1)));
-        QApplication::processEvents();
+        test::flushEvents();
         const QList<DeliveredEvent> toggles = w.toggles();
         ASSERT_EQ(toggles.size(), ++expected);
         EXPECT_EQ(toggles.last().sender, 1);
@@ -243,7 +244,7 @@ TEST(HpfTableCheckBoxes, ProgrammaticChangesAreSilentButShown)
     w.boxes->setItemChecked(QStringLiteral("1"), true, true);
     w.boxes->setItemChecked(QStringLiteral("0"), false, false);
     w.boxes->setItemVisible(QStringLiteral("2"), true, true);
-    QApplication::processEvents();
+    test::flushEvents();
     EXPECT_TRUE(w.toggles().isEmpty());
     EXPECT_EQ(w.index("1", 1).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(w.index("0", 1).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);

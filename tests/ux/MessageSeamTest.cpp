@@ -3,10 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
-#include <QTest>
 #include <QTimer>
 #include <memory>
 
+#include "tests/support/EventWait.h"
 #include "ux/CMessageBox.h"
 #include "ux/CMessageTip.h"
 #include "ux/CPushButton.h"
@@ -67,8 +67,8 @@ TEST(MessageTip, ShowsUnderItsAnchorReplacesTheLastAndClosesItself)
     EXPECT_NEAR(tip->geometry().center().x(), anchorRect.center().x(), 1);
     EXPECT_LE(tip->width(), 300);
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 500));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tip.isNull(); }, 3000));
+    EXPECT_TRUE(test::waitUntil([&] { return first.isNull(); }, 500));
+    EXPECT_TRUE(test::waitUntil([&] { return tip.isNull(); }, 3000));
     EXPECT_EQ(UX::CMessageTip::currentTip(), nullptr);
 }
 
