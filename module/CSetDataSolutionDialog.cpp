@@ -7,16 +7,15 @@
 
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
-#include "client/DataCenter.h"
-#include "module/core/AdvancedCaptions.h"
 #include "module/CSuppleDataDialog/CSuppleTreeView.h"
 #include "module/CSuppleDataDialog/core/DataRanges.h"
 #include "module/PickerMarkets.h"
-#include "module/core/StringUtil.h"
-#include "module/core/StructuredFundFile.h"
 #include "module/StructuredFundRows.h"
 #include "module/TriStateCheck.h"
+#include "module/core/AdvancedCaptions.h"
 #include "module/core/SolutionRule.h"
+#include "module/core/StringUtil.h"
+#include "module/core/StructuredFundFile.h"
 #include "ux/CBaseWidget.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
@@ -47,7 +46,6 @@ UX::CWidgetList* makeList(Qt::Orientation orientation, QWidget* parent)
     return list;
 }
 
-
 void resetSectorPicker(CStockTreeWidget* picker)
 {
     picker->setFilterID(STOCK_LIST_FILTER_CUSTOM);
@@ -73,10 +71,10 @@ CSetDataSolutionDialog::CSetDataSolutionDialog(QWidget* parent) : UX::CCommonDia
 {
     initDataRangeMap();
     setTitle(QStringLiteral("方案设置"));
-    setMinimumSize(
-        UX::CUiResource::getSize(QStringLiteral("ic_siz_advanced_data_set_data_solution_dialog_width")),
-        UX::CUiResource::getSize(
-            QStringLiteral("ic_siz_advanced_data_set_data_solution_dialog_height")));
+    setMinimumSize(UX::CUiResource::getSize(
+                       QStringLiteral("ic_siz_advanced_data_set_data_solution_dialog_width")),
+                   UX::CUiResource::getSize(
+                       QStringLiteral("ic_siz_advanced_data_set_data_solution_dialog_height")));
     createUi();
     updateUiByDataType();
 }
@@ -150,8 +148,7 @@ void CSetDataSolutionDialog::createUi()
 
     auto* checkRow = makeList(Qt::Horizontal, left);
     m_checkAllButton = new UX::CPushButton(kIdCheckAllButton, QStringLiteral("全选"), checkRow);
-    m_uncheckAllButton =
-        new UX::CPushButton(kIdUncheckAllButton, QStringLiteral("全消"), checkRow);
+    m_uncheckAllButton = new UX::CPushButton(kIdUncheckAllButton, QStringLiteral("全消"), checkRow);
     for (UX::CPushButton* b : {m_checkAllButton, m_uncheckAllButton}) {
         b->setImage(kButtonImage, 4, 33, 3, 24);
         b->setFixedHeight(22);
@@ -218,8 +215,9 @@ void CSetDataSolutionDialog::createUi()
     }
     right->addStretchSpace(1);
 
-    right->addFixedWidget(new UX::CSimpleTextWidget(QStringLiteral("补充指定品种(市场+代码)"), right),
-                          UX::ANCHOR_FILL, false);
+    right->addFixedWidget(
+        new UX::CSimpleTextWidget(QStringLiteral("补充指定品种(市场+代码)"), right),
+        UX::ANCHOR_FILL, false);
     m_codeEdit = new UX::CLineEdit(kIdCodeEdit, right);
     m_codeEdit->setFixedHeight(20);
     m_codeEdit->setFont(UX::CUiResource::getFont(QStringLiteral("fnt_default_normal_fix")));
@@ -442,8 +440,7 @@ void CSetDataSolutionDialog::setVisible(bool visible)
     UX::CCommonDialog::setVisible(visible);
 }
 
-bool CSetDataSolutionDialog::handleEvent(int event, int sender, int value, QString text,
-                                         void* data)
+bool CSetDataSolutionDialog::handleEvent(int event, int sender, int value, QString text, void* data)
 {
     switch (event) {
         case UX::EVENT_BUTTON_CLICKED:
@@ -510,22 +507,15 @@ void CSetDataSolutionDialog::slotSelectItems(QVector<QString> stockList)
         appendStructuredFundRows(*m_fundModel, m_fundMap, m_fundList, stockList);
         return;
     }
-    QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;
-    for (const QString& code : stockList)
-        if (auto p = DataCenter::getInstrument(qsToS(code)))
-            instruments.append(p);
     if (CStockTreeWidget* picker = pickerOfType(type))
-        picker->addItem(instruments);
+        addPickerCodes(*picker, stockList);
 }
 
 void CSetDataSolutionDialog::slotSelectIndexItem(QString code)
 {
     if (getDataType() != ADVANCED_DATA_KLINE)
         return;
-    QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;
-    if (auto p = DataCenter::getInstrument(qsToS(code)))
-        instruments.append(p);
-    m_mainPicker->addItem(instruments);
+    addPickerCodes(*m_mainPicker, {code});
 }
 
 void CSetDataSolutionDialog::slotItemChanged(QStandardItem* item)

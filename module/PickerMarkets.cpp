@@ -4,6 +4,7 @@
 
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
+#include "client/DataCenter.h"
 
 namespace DM {
 
@@ -18,6 +19,16 @@ std::vector<CMarketChoice> readPickerMarkets(const CStockTreeWidget& tree)
         markets.push_back({it.key(), node->checkState() == Qt::Checked, node->checkdList()});
     }
     return markets;
+}
+
+void addPickerCodes(CStockTreeWidget& tree, const QVector<QString>& codes)
+{
+    QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;
+    for (const QString& code : codes) {
+        if (auto p = DataCenter::getInstrument(code.toStdString()))
+            instruments.append(p);
+    }
+    tree.addItem(instruments);
 }
 
 }  // namespace DM

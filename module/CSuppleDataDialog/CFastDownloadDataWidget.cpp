@@ -14,12 +14,12 @@
 #include "bson/bson.h"
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
-#include "client/DataCenter.h"
 #include "client/InstrumentDetail.h"
 #include "module/CSuppleDataDialog/CFastDownLoadTreeView.h"
 #include "module/CSuppleDataDialog/CTimeOfDayEdit.h"
-#include "module/core/StringUtil.h"
+#include "module/PickerMarkets.h"
 #include "module/TriStateCheck.h"
+#include "module/core/StringUtil.h"
 #include "ux/CButtonColor.h"
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
@@ -73,8 +73,7 @@ UX::CGroupBox* makeGroup(const QString& title, int width)
 }  // namespace
 
 CFastDownloadDataWidget::CFastDownloadDataWidget(QWidget* parent)
-    : UX::CBaseWidget(QStringLiteral("fast_down_load_data_manager"), false, parent),
-      m_gate(this)
+    : UX::CBaseWidget(QStringLiteral("fast_down_load_data_manager"), false, parent), m_gate(this)
 {
     m_dataTypeMap.insert(getDataTypeName(0), 0);
     m_dataTypeMap.insert(getDataTypeName(1), 1);
@@ -246,7 +245,8 @@ void CFastDownloadDataWidget::createUi()
 
     // The caption sits on its edit and both on the foot of the column, level with the
     // picker's group; the group boxes above take the room that is left.
-    UX::CSimpleTextWidget* keyCaption = makeText(QStringLiteral("补充指定品种(市场_代码,例如SH_600000):"));
+    UX::CSimpleTextWidget* keyCaption =
+        makeText(QStringLiteral("补充指定品种(市场_代码,例如SH_600000):"));
     keyCaption->setSizePolicy(keyCaption->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     right->addWidget(keyCaption);
     right->addWidget(m_keyEdit);
@@ -431,20 +431,13 @@ void CFastDownloadDataWidget::slotItemChanged(QStandardItem* item)
 
 void CFastDownloadDataWidget::slotSelectItems(QVector<QString> codes)
 {
-    QVector<std::shared_ptr<mdservice::CInstrumentDetail>> list;
-    for (const QString& code : codes)
-        if (auto inst = DataCenter::getInstrument(qsToS(code)))
-            list.push_back(inst);
-    m_stockTree->addItem(list);
+    addPickerCodes(*m_stockTree, codes);
     save();
 }
 
 void CFastDownloadDataWidget::slotSelectIndexItem(QString code)
 {
-    QVector<std::shared_ptr<mdservice::CInstrumentDetail>> list;
-    if (auto inst = DataCenter::getInstrument(qsToS(code)))
-        list.push_back(inst);
-    m_stockTree->addItem(list);
+    addPickerCodes(*m_stockTree, {code});
     save();
 }
 

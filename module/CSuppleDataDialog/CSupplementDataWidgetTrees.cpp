@@ -6,9 +6,9 @@
 
 #include "client/CStockTreeWidget.h"
 #include "client/CSuppleDialogTreeItem.h"
-#include "client/DataCenter.h"
 #include "module/CSuppleDataDialog/core/MacroIndicators.h"
 #include "module/CSuppleDataDialog/core/SuppleKindTraits.h"
+#include "module/PickerMarkets.h"
 #include "module/StructuredFundRows.h"
 #include "module/core/StructuredFundFile.h"
 
@@ -92,23 +92,15 @@ void CSupplementDataWidget::slotSelectItems(QVector<QString> items)
         appendStructuredFundRows(*m_ui.fundModel, m_fundMap, m_fundList, items);
         return;
     }
-    QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;
-    for (const QString& text : items) {
-        if (auto p = DataCenter::getInstrument(text.toStdString()))
-            instruments.append(p);
-    }
     if (CStockTreeWidget* tree = pickerOfKind(kind))
-        tree->addItem(instruments);
+        addPickerCodes(*tree, items);
 }
 
 void CSupplementDataWidget::slotSelectIndexItem(QString code)
 {
     if (currentKind() != SUPPLEMENT_FIELD_KLINE)
         return;
-    QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;
-    if (auto p = DataCenter::getInstrument(code.toStdString()))
-        instruments.append(p);
-    m_ui.mainTree->addItem(instruments);
+    addPickerCodes(*m_ui.mainTree, {code});
 }
 
 }  // namespace DM
