@@ -6,10 +6,8 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVector>
-#include <array>
 #include <boost/function.hpp>
 #include <boost/thread/recursive_mutex.hpp>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
