@@ -269,14 +269,7 @@ int CSetDataSolutionDialog::getDateRangeType() const
 
 QStringList CSetDataSolutionDialog::getTreeCheckedKeys(CStockTreeWidget* tree) const
 {
-    QStringList keys;
-    if (!tree)
-        return keys;
-    const QMap<QString, QStandardItem*>& map = tree->keyItemMap();
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        if (it.value() && it.value()->checkState() == Qt::Checked)
-            keys.append(it.key());
-    return keys;
+    return tree ? checkedPickerKeys(*tree) : QStringList();
 }
 
 CStockTreeWidget* CSetDataSolutionDialog::pickerOfType(int dataType) const

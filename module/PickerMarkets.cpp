@@ -21,6 +21,17 @@ std::vector<CMarketChoice> readPickerMarkets(const CStockTreeWidget& tree)
     return markets;
 }
 
+QStringList checkedPickerKeys(const CStockTreeWidget& tree)
+{
+    QStringList keys;
+    const QMap<QString, QStandardItem*>& map = tree.keyItemMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (it.value() && it.value()->checkState() == Qt::Checked)
+            keys.append(it.key());
+    }
+    return keys;
+}
+
 void addPickerCodes(CStockTreeWidget& tree, const QVector<QString>& codes)
 {
     QVector<std::shared_ptr<mdservice::CInstrumentDetail>> instruments;

@@ -81,12 +81,9 @@ bool CSupplementDataWidget::setRangeStockMarket2(CStockTreeWidget* tree,
 std::vector<std::string> CSupplementDataWidget::getSelectedMarketData(CStockTreeWidget* tree)
 {
     std::vector<std::string> markets;
-    if (!tree)
-        return markets;
-    const QMap<QString, QStandardItem*>& map = tree->keyItemMap();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (it.value() && it.value()->checkState() == Qt::Checked)
-            markets.push_back(it.key().toStdString());
+    if (tree) {
+        for (const QString& key : checkedPickerKeys(*tree))
+            markets.push_back(key.toStdString());
     }
     return markets;
 }
