@@ -369,15 +369,7 @@ CSolutionBuild CSetDataSolutionDialog::buildSolution()
     if (c.dataType == ADVANCED_DATA_SECTOR_STOCK)
         c.sectorMarkets = getTreeCheckedKeys(m_sectorPicker);
     if (c.dataType == ADVANCED_DATA_STRUCTURED_FUND) {
-        for (int row = 0; row < m_fundModel->rowCount(); ++row) {
-            const QStandardItem* item = m_fundModel->item(row);
-            if (!item || item->checkState() != Qt::Checked)
-                continue;
-            if (row == 0)
-                c.fundRootChecked = true;
-            else
-                c.checkedFunds.append(item->text());
-        }
+        c.checkedFunds = checkedStructuredFundRows(*m_fundModel, c.fundRootChecked);
         c.funds = m_fundMap;
     }
     for (const UX::CCheckBox* box : qAsConst(m_financeBoxes))

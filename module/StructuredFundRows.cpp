@@ -15,8 +15,9 @@ CSuppleDialogTreeItem* newCheckableTreeItem(const QString& text, bool checked)
     return item;
 }
 
-void appendStructuredFundRows(QStandardItemModel& model, const QMap<QString, CStructuredFund>& funds,
-                              QList<QString>& shown, const QVector<QString>& keys)
+void appendStructuredFundRows(QStandardItemModel& model,
+                              const QMap<QString, CStructuredFund>& funds, QList<QString>& shown,
+                              const QVector<QString>& keys)
 {
     for (const QString& key : keys) {
         const auto it = funds.constFind(key);
@@ -36,6 +37,22 @@ void appendStructuredFundRows(QStandardItemModel& model, const QMap<QString, CSt
         }
         model.appendRow(row);
     }
+}
+
+QStringList checkedStructuredFundRows(const QStandardItemModel& model, bool& rootChecked)
+{
+    rootChecked = false;
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QStandardItem* item = model.item(row);
+        if (!item || item->checkState() != Qt::Checked)
+            continue;
+        if (row == 0)
+            rootChecked = true;
+        else
+            texts.append(item->text());
+    }
+    return texts;
 }
 
 }  // namespace DM

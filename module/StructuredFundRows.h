@@ -23,4 +23,8 @@ void appendStructuredFundRows(QStandardItemModel& model,
                               const QMap<QString, CStructuredFund>& funds, QList<QString>& shown,
                               const QVector<QString>& keys);
 
+// The texts of the checked rows below the fund tree's root; `rootChecked` tells the root's
+// (row 0, which stands for every fund).
+QStringList checkedStructuredFundRows(const QStandardItemModel& model, bool& rootChecked);
+
 }  // namespace DM

@@ -20,6 +20,7 @@
 #include "module/CSuppleDataDialog/core/KindPanels.h"
 #include "module/CSuppleDataDialog/core/SuppleEnableRule.h"
 #include "module/CSuppleDataDialog/core/SuppleProgressReading.h"
+#include "module/StructuredFundRows.h"
 #include "module/core/SuppleMentField.h"
 #include "ux/CButtonColor.h"
 #include "ux/CCheckBox.h"
@@ -130,18 +131,6 @@ void buildTreeContainer(QWidget* parent, UX::CBaseWidget*& container, View*& vie
     });
     container = lazy;
     model = new QStandardItemModel(lazy);
-}
-
-// Selectable, user-checkable and enabled.
-const Qt::ItemFlags kCheckableFlags(49);
-
-CSuppleDialogTreeItem* checkableItem(const QString& text, bool checked)
-{
-    auto* item = new CSuppleDialogTreeItem(text);
-    item->setCheckable(true);
-    item->setFlags(kCheckableFlags);
-    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    return item;
 }
 
 // Greyed buttons look disabled in every state.
@@ -559,13 +548,13 @@ void CSupplementDataControls::fillMacroTree(bool rootChecked, const QStringList&
                                             const std::function<bool(const QString&)>& checked)
 {
     macroModel->clear();
-    CSuppleDialogTreeItem* root = checkableItem(QStringLiteral("宏观经济指标"), rootChecked);
+    CSuppleDialogTreeItem* root = newCheckableTreeItem(QStringLiteral("宏观经济指标"), rootChecked);
     macroModel->appendRow(root);
     for (const QString& name : names) {
         if (name.isEmpty())
             continue;
         // A model row and an entry of the root's own list, which the check propagation walks.
-        CSuppleDialogTreeItem* item = checkableItem(name, checked(name));
+        CSuppleDialogTreeItem* item = newCheckableTreeItem(name, checked(name));
         root->appendRow(item);
         root->appendChild(item);
     }
@@ -574,23 +563,12 @@ void CSupplementDataControls::fillMacroTree(bool rootChecked, const QStringList&
 void CSupplementDataControls::resetFundTree(bool checked)
 {
     fundModel->clear();
-    fundModel->appendRow(checkableItem(QStringLiteral("分级基金"), checked));
+    fundModel->appendRow(newCheckableTreeItem(QStringLiteral("分级基金"), checked));
 }
 
 QStringList CSupplementDataControls::checkedFundRows(bool& rootChecked) const
 {
-    rootChecked = false;
-    QStringList texts;
-    for (int row = 0; row < fundModel->rowCount(); ++row) {
-        const QStandardItem* item = fundModel->item(row);
-        if (!item || item->checkState() != Qt::Checked)
-            continue;
-        if (row == 0)
-            rootChecked = true;
-        else
-            texts.append(item->text());
-    }
-    return texts;
+    return checkedStructuredFundRows(*fundModel, rootChecked);
 }
 
 template <std::size_t N>

@@ -32,7 +32,8 @@ class CSuppleTreeView;
 
 // The data-centre panel's controls, in the order the panel declares them: built and laid out
 // once, and what a kind's panel row, the enable rule of a run and the range radios do to
-// them. Every pointer is set by build(); the controls belong to their Qt parents.
+// them. build() sets every pointer but the two views, which come when their container is
+// first shown; the controls belong to their Qt parents.
 struct CSupplementDataControls final
 {
     CSupplementDataControls() = default;
