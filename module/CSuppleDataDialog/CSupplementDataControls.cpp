@@ -566,11 +566,6 @@ void CSupplementDataControls::resetFundTree(bool checked)
     fundModel->appendRow(newCheckableTreeItem(QStringLiteral("分级基金"), checked));
 }
 
-QStringList CSupplementDataControls::checkedFundRows(bool& rootChecked) const
-{
-    return checkedStructuredFundRows(*fundModel, rootChecked);
-}
-
 template <std::size_t N>
 std::array<bool, N> CSupplementDataControls::checkedBoxes(
     const std::array<UX::CCheckBox*, N>& boxes)

@@ -99,8 +99,6 @@ struct CSupplementDataControls final
                        const std::function<bool(const QString&)>& checked);
     // The fund tree afresh: its one root row.
     void resetFundTree(bool checked);
-    // The texts of the checked fund rows below the root; `rootChecked` tells the root's.
-    QStringList checkedFundRows(bool& rootChecked) const;
 
     // --- a run
     // The controls as idle (`on`) or running under the kind's enable rule.

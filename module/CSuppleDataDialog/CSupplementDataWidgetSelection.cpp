@@ -7,6 +7,7 @@
 #include "client/CSuppleDialogTreeItem.h"
 #include "module/CSuppleDataDialog/core/HistoryContracts.h"
 #include "module/PickerMarkets.h"
+#include "module/StructuredFundRows.h"
 #include "module/core/SelectionWalk.h"
 #include "module/core/StructuredFundFile.h"
 #include "ux/CLineEdit.h"
@@ -92,7 +93,7 @@ bool CSupplementDataWidget::getStockCode4Fund(std::vector<std::string>& markets,
                                               std::vector<std::vector<std::string>>& codes)
 {
     bool all = false;
-    const QStringList keys = m_ui.checkedFundRows(all);
+    const QStringList keys = checkedStructuredFundRows(*m_ui.fundModel, all);
     bool any = false;
     for (auto& entry : structuredFundCodes(m_fundMap, all, keys)) {
         markets.push_back(entry.first);
