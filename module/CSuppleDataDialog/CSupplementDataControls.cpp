@@ -28,6 +28,7 @@
 #include "ux/CGroupBox.h"
 #include "ux/CLineEdit.h"
 #include "ux/CMediumNormalButton.h"
+#include "ux/CMessageTip.h"
 #include "ux/CProgressBar.h"
 #include "ux/CRadioButton.h"
 #include "ux/CSimpleTextWidget.h"
@@ -521,6 +522,11 @@ void CSupplementDataControls::showStatus(const QString& text)
 {
     statusLine->setText(text, 100000);
     statusLine->show();
+}
+
+void CSupplementDataControls::showTip(QWidget* anchor, const QString& text)
+{
+    UX::CMessageTip::showTip(anchor, 64, text, 3, 300);
 }
 
 void CSupplementDataControls::showProgress(const QString& caption, int done, int total)

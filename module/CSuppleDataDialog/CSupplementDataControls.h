@@ -104,6 +104,8 @@ struct CSupplementDataControls final
     // The controls as idle (`on`) or running under the kind's enable rule.
     void applyEnable(bool on, const CSuppleEnableRule& rule);
     void showStatus(const QString& text);
+    // A short tip under the anchor, as the panel shows refusals and notices.
+    static void showTip(QWidget* anchor, const QString& text);
     // A report of the run: "<caption>..." with the counts on the status line, and the bar.
     void showProgress(const QString& caption, int done, int total);
     // Which boxes of a group are checked, in id order.

@@ -19,7 +19,6 @@
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
-#include "ux/CMessageTip.h"
 #include "ux/CProgressBar.h"
 #include "ux/CRadioButton.h"
 #include "ux/CSimpleTextWidget.h"
@@ -265,7 +264,7 @@ void CSupplementDataWidget::slotUpdateProgress(int total, int done, QString, QSt
     m_ui.progressBar->setValue(done);
     if (total == done) {
         enable(true);
-        UX::CMessageTip::showTip(m_ui.startButton, 64, QStringLiteral("数据补充完成"), 3, 300);
+        m_ui.showTip(m_ui.startButton, QStringLiteral("数据补充完成"));
         m_ui.progressBar->reset();
     }
 }

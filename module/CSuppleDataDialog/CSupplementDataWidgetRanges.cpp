@@ -9,7 +9,6 @@
 #include "module/CSuppleDataDialog/core/DataRanges.h"
 #include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
-#include "ux/CMessageTip.h"
 #include "ux/CRadioButton.h"
 #include "ux/CSoftCalendarLineEdit.h"
 
@@ -26,7 +25,7 @@ void showRangeTip(QWidget* anchor, ERangeCheck check)
 {
     const QString tip = rangeCheckTip(check);
     if (anchor && !tip.isEmpty())
-        UX::CMessageTip::showTip(anchor, 64, tip, 3, 300);
+        CSupplementDataControls::showTip(anchor, tip);
 }
 
 qint64 dayStartMs(const QDate& d)

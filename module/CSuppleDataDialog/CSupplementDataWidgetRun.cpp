@@ -12,20 +12,10 @@
 #include "ux/CCheckBox.h"
 #include "ux/CComboBox.h"
 #include "ux/CMediumNormalButton.h"
-#include "ux/CMessageTip.h"
 #include "ux/CProgressBar.h"
 #include "ux/CRadioButton.h"
 
 namespace DM {
-
-namespace {
-
-void tip(QWidget* anchor, const QString& text)
-{
-    UX::CMessageTip::showTip(anchor, 64, text, 3, 300);
-}
-
-}  // namespace
 
 void CSupplementDataWidget::onRunSuppleData()
 {
@@ -65,7 +55,7 @@ int CSupplementDataWidget::stopSupleData(ESuppleMentField kind)
     const CSuppleStopRule rule = suppleStopRule(kind);
     callSuppleStop(rule.call, m_downloaderClaim.get());
     if (!rule.tip.isEmpty())
-        tip(m_ui.cancelButton, rule.tip);
+        m_ui.showTip(m_ui.cancelButton, rule.tip);
     return rule.result;
 }
 
@@ -138,7 +128,7 @@ bool CSupplementDataWidget::buildRequestOf(ESuppleBuild build, CSuppleRequestInp
                    m_run.takeCapitalStage(in.stageDataCode, in.stagePeriod);
         case ESuppleBuild::BondPicker:
             if (getSelectedMarketData(m_ui.bondTree).empty()) {
-                tip(m_ui.startButton, QStringLiteral("未选择下载品种"));
+                m_ui.showTip(m_ui.startButton, QStringLiteral("未选择下载品种"));
                 return false;
             }
             return true;
@@ -226,7 +216,7 @@ bool CSupplementDataWidget::buildParam4HSgtCapital()
     if (!gatherTreeAndRange(m_ui.secondTree))
         return false;
     if (m_run.capitalStages().isEmpty()) {
-        tip(m_ui.startButton, QStringLiteral("请选择下载数据类型"));
+        m_ui.showTip(m_ui.startButton, QStringLiteral("请选择下载数据类型"));
         return false;
     }
     return true;
@@ -268,7 +258,7 @@ bool CSupplementDataWidget::buildParam4FactorData()
         return false;
     m_tableIds = factorIds(CSupplementDataControls::checkedBoxes(m_ui.factorBoxes));
     if (m_tableIds.empty()) {
-        tip(m_ui.startButton, QStringLiteral("多因子数据下载参数为空"));
+        m_ui.showTip(m_ui.startButton, QStringLiteral("多因子数据下载参数为空"));
         return false;
     }
     return true;

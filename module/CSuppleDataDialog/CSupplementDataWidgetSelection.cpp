@@ -12,7 +12,6 @@
 #include "module/core/StructuredFundFile.h"
 #include "ux/CLineEdit.h"
 #include "ux/CMediumNormalButton.h"
-#include "ux/CMessageTip.h"
 
 namespace DM {
 
@@ -45,7 +44,7 @@ bool CSupplementDataWidget::setRangeStockMarket(CStockTreeWidget* tree, QVector<
     }
 
     if (lists.empty()) {
-        UX::CMessageTip::showTip(m_ui.startButton, 64, kNothingChosenTip, 3, 300);
+        m_ui.showTip(m_ui.startButton, kNothingChosenTip);
         return false;
     }
     markets += lists.markets;
@@ -102,7 +101,7 @@ bool CSupplementDataWidget::getStockCode4Fund(std::vector<std::string>& markets,
     }
     if (any)
         return true;
-    UX::CMessageTip::showTip(m_ui.startButton, 64, kNothingChosenTip, 3, 300);
+    m_ui.showTip(m_ui.startButton, kNothingChosenTip);
     showIdle(QString());
     return false;
 }
